@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a build needs, only those that are missing.
+# Usage: scripts/deps.sh play|test
+set -euo pipefail
+
+common=(cmake g++ make pkg-config)
+play=(libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core)
+web=(emscripten)
+test=(libgtest-dev libbenchmark-dev xvfb xdotool chromium clang-14 libclang-rt-14-dev openjdk-17-jdk-headless)
+
+case "${1:-test}" in
+  play) want=("${common[@]}" "${play[@]}") ;;
+  web) want=("${common[@]}" "${web[@]}" fonts-dejavu-core) ;;
+  test) want=("${common[@]}" "${play[@]}" "${web[@]}" "${test[@]}") ;;
+  *) echo "usage: $0 play|web|test" >&2; exit 2 ;;
+esac
+
+missing=()
+# Node.js may come from elsewhere than Debian; only ask for Debian's when there is none.
+command -v node >/dev/null || want+=(nodejs)
+command -v npm >/dev/null || want+=(npm)
+for pkg in "${want[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
+  [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}" >&2
+if [[ $(id -u) -eq 0 ]]; then
+  sudo=()
+elif command -v sudo >/dev/null; then
+  sudo=(sudo)
+else
+  echo "Missing packages (${missing[*]}) and no sudo: install them as root." >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

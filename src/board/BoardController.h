@@ -1,0 +1,212 @@
+#pragma once
+#include <algorithm>
+#include <array>
+#include <type_traits>
+#include <vector>
+
+#include "circles/Blocks.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Numbers.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Raycast.h"
+#include "platform/render/Components.h"
+
+namespace vintrel {
+
+struct NoStartCandidates {};
+
+// The board controller of one grid mode. Master3, Master4 and Master5 share this code; each
+// supplies its grid size N, its first circle, its class-level GameEnded flag and whether it draws
+// spawn candidates from `mynumpos` (4 x 4) or as integers (3 x 3, 5 x 5).
+template <class Derived, int kN, class Position, bool kHasNumPos>
+class BoardController : public Behaviour {
+ public:
+  static constexpr int N = kN;
+  static constexpr float e = (N - 1) / 2.0f;  // edge coordinate
+
+ private:
+  Vec2 fingerDown{};
+  Vec2 fingerUp{};
+
+ public:
+  float SWIPE_THRESHOLD = 20;
+  const GameObject* circleNew = nullptr;
+
+ private:
+  std::vector<GameObject*> cirlces;
+  std::vector<Position> posprecircles;
+
+ public:
+  [[no_unique_address]] std::conditional_t<kHasNumPos, std::array<float, 4>, NoStartCandidates> mynumpos =
+      DefaultNumPos();
+  GameObject* EndMSG = nullptr;
+  Camera* mycam = nullptr;
+
+  void Start() override {
+    if (mycam != nullptr) mycam->orthographicSize = static_cast<float>(N);
+    if (circleNew != nullptr) {
+      const Vec2 first = Derived::kFirstCircle;
+      cirlces.push_back(Instantiate(*circleNew, {first.x, first.y, 0}));
+    }
+    Derived::GameEnded = false;
+  }
+
+  void Update() override {
+    if (!Derived::GameEnded) {
+      if (FindGameObjectsWithTag("circle").size() == static_cast<std::size_t>(N * N)) {
+        if (EndMSG != nullptr) EndMSG->SetActive(true);
+        Derived::GameEnded = true;
+      }
+    }
+    const InputFrame& in = input();
+    if (in.GetKeyUp(Key::Left)) MoveLeft();
+    if (in.GetKeyUp(Key::Right)) MoveRight();
+    if (in.GetKeyUp(Key::Up)) MoveUp();
+    if (in.GetKeyUp(Key::Down)) MoveDown();
+    for (const Touch& t : in.touches()) {
+      if (t.phase == TouchPhase::Began) {
+        fingerUp = t.position;
+        fingerDown = t.position;
+      }
+      if (t.phase == TouchPhase::Ended) {
+        fingerDown = t.position;
+        checkSwipe();
+      }
+    }
+  }
+
+  void forleft() { Slide(-1, 0); }
+  void forRight() { Slide(1, 0); }
+  void forUp() { Slide(0, 1); }
+  void forDown() { Slide(0, -1); }
+
+  void SpawnNewCirL() { Spawn(true, e); }
+  void SpawnNewCirR() { Spawn(true, -e); }
+  void SpawnNewCirB() { Spawn(false, -e); }
+  void SpawnNewCirU() { Spawn(false, e); }
+
+  // Read access and fixtures for the headless driver and tests.
+  const std::vector<GameObject*>& Circles() const { return cirlces; }
+  const std::vector<Position>& PendingEdgePositions() const { return posprecircles; }
+  void AppendCircle(GameObject* circle) { cirlces.push_back(circle); }
+  void ClearCircles() { cirlces.clear(); }
+  Vec2 FingerDown() const { return fingerDown; }
+  Vec2 FingerUp() const { return fingerUp; }
+
+ private:
+  static auto DefaultNumPos() {
+    if constexpr (kHasNumPos) {
+      return std::array<float, 4>{-1.5f, -0.5f, 0.5f, 1.5f};
+    } else {
+      return NoStartCandidates{};
+    }
+  }
+
+  void MoveLeft() {
+    forleft();
+    SpawnNewCirL();
+  }
+  void MoveRight() {
+    forRight();
+    SpawnNewCirR();
+  }
+  void MoveUp() {
+    forUp();
+    SpawnNewCirB();
+  }
+  void MoveDown() {
+    forDown();
+    SpawnNewCirU();
+  }
+
+  float verticalMove() const { return std::abs(fingerDown.y - fingerUp.y); }
+  float horizontalValMove() const { return std::abs(fingerDown.x - fingerUp.x); }
+
+  void checkSwipe() {
+    const float dy = fingerDown.y - fingerUp.y;
+    const float dx = fingerDown.x - fingerUp.x;
+    if (verticalMove() > SWIPE_THRESHOLD && verticalMove() > horizontalValMove()) {
+      if (dy > 0) MoveUp();
+      if (dy < 0) MoveDown();
+      fingerUp = fingerDown;
+    } else if (horizontalValMove() > SWIPE_THRESHOLD && horizontalValMove() > verticalMove()) {
+      if (dx > 0) MoveRight();
+      if (dx < 0) MoveLeft();
+      fingerUp = fingerDown;
+    }
+  }
+
+  // One slide step towards (dx, dy): lanes from the leading edge back, each circle of the lane one
+  // cell on when the ray finds the next cell free and it is not on the leading edge. The ray sees
+  // moves made earlier in the step, so a line with a gap ahead advances together.
+  void Slide(int dx, int dy) {
+    const bool horizontal = dx != 0;
+    const int sign = horizontal ? dx : dy;
+    const Vec3 axis = horizontal ? gameObject()->right() : gameObject()->up();
+    const Vec2 direction{axis.x * static_cast<float>(sign), axis.y * static_cast<float>(sign)};
+    const Scene& scene = gameObject()->scene();
+    for (int i = 0; i < N; ++i) {
+      const float lane = sign > 0 ? e - static_cast<float>(i) : -e + static_cast<float>(i);
+      for (GameObject* circle : cirlces) {
+        const Vec3 p = circle->position();
+        const float coordinate = horizontal ? p.x : p.y;
+        if (coordinate != lane) continue;
+        const Vec2 start{p.x + 0.5f * static_cast<float>(dx), p.y + 0.5f * static_cast<float>(dy)};
+        if (Raycast(scene, start, direction, 0.5f)) continue;
+        const bool inside = sign > 0 ? coordinate < e : coordinate > -e;
+        if (!inside) continue;
+        circle->SetPosition({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy), 0});
+        if (auto* block = circle->GetComponent<Blocks>()) block->Changevalue();
+      }
+    }
+  }
+
+  Position DrawCandidate() {
+    if constexpr (kHasNumPos) {
+      return mynumpos[static_cast<std::size_t>(random().Range(0, static_cast<int>(mynumpos.size())))];
+    } else {
+      return static_cast<Position>(random().Range(static_cast<int>(-e), static_cast<int>(e) + 1));
+    }
+  }
+
+  static Position Record(float along) {
+    if constexpr (std::is_integral_v<Position>) {
+      return RoundToInt(along);
+    } else {
+      return along;
+    }
+  }
+
+  // Lets at most one circle enter on the edge x = edge (vertical edges) or y = edge, scanning
+  // from a random candidate towards growing coordinates only; a call that places one also clears
+  // the dead circles away.
+  void Spawn(bool verticalEdge, float edge) {
+    for (const GameObject* live : FindGameObjectsWithTag("circle")) {
+      const Vec3 p = live->position();
+      const float across = verticalEdge ? p.x : p.y;
+      if (across == edge) posprecircles.push_back(Record(verticalEdge ? p.y : p.x));
+    }
+    Position c = DrawCandidate();
+    constexpr Position bound = static_cast<Position>(Derived::kScanBound);
+    while (c < bound) {
+      if (std::find(posprecircles.begin(), posprecircles.end(), c) != posprecircles.end()) {
+        c += 1;
+        continue;
+      }
+      const float along = static_cast<float>(c);
+      const Vec3 at = verticalEdge ? Vec3{edge, along, 0} : Vec3{along, edge, 0};
+      if (circleNew != nullptr) cirlces.push_back(Instantiate(*circleNew, at));
+      for (GameObject* dead : FindGameObjectsWithTag("dead")) {
+        std::erase(cirlces, dead);
+        Destroy(dead, 0.2);
+      }
+      break;
+    }
+    posprecircles.clear();
+  }
+};
+
+}  // namespace vintrel

@@ -1,0 +1,143 @@
+#include "game/GameMg.h"
+
+#include <algorithm>
+#include <string>
+
+#include "board/Masters.h"
+#include "circles/Blocks.h"
+#include "frontend/MenuController.h"
+#include "game/RateShare.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Numbers.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/SettingsStore.h"
+
+namespace vintrel {
+
+int GameMg::Thevalue = 0;
+int GameMg::HighScore3 = 0;
+int GameMg::HighScore4 = 0;
+int GameMg::HighScore5 = 0;
+int GameMg::ratedi = 0;
+
+namespace {
+
+// What differs between the grid modes.
+struct GridMode {
+  int value;
+  const char* key;
+  int* best;
+  std::size_t board;  // element of Modes
+  bool* ended;
+  const char* startLevel;
+  const char* finishLevel;
+};
+
+const GridMode* ModeFor(int mode) {
+  static const GridMode kModes[] = {
+      {3, "HighScore3", &GameMg::HighScore3, 2, &Master3::GameEnded, "Grid 3 ", "Grid 3"},
+      {5, "HighScore4", &GameMg::HighScore4, 1, &Master4::GameEnded, "Grid 4 ", "Grid 4"},
+      {9, "HighScore5", &GameMg::HighScore5, 0, &Master5::GameEnded, "Grid 5 ", "Grid 5"},
+  };
+  if (mode < 3 || mode > 5) return nullptr;
+  return &kModes[mode - 3];
+}
+
+std::string Label(const char* word, int value) {
+  return std::string(word) + " \n" + DecimalText(value);
+}
+
+}  // namespace
+
+void GameMg::Start() {
+  SettingsStore& settings = services().settings;
+  ratedi = settings.GetInt("ratedi");
+  isGameclosed = false;
+  ModeNumber = MenuController::ModeNum;
+  if (MenuController::a == 1) {
+    if (ScoreT) ScoreT->color = txtcolorb;
+    if (HighScoreT) HighScoreT->color = txtcolorb;
+    if (mycam) mycam->backgroundColor = white;
+    inWhiteMode = true;
+  }
+  const GridMode* m = ModeFor(ModeNumber);
+  if (m == nullptr) return;
+  Thevalue = m->value;
+  *m->best = settings.GetInt(m->key);
+  if (HighScoreT) HighScoreT->text = Label("Best", *m->best);
+  if (GameObject* board = Modes[m->board]) board->SetActive(true);
+  services().analytics.GameStart(m->startLevel);
+}
+
+void GameMg::Update() {
+  if (Blocks::deactivated) ScoringPass();
+  const GridMode* m = ModeFor(ModeNumber);
+  if (!isGameclosed && m != nullptr && *m->ended) EndOfGame();
+}
+
+void GameMg::ScoringPass() {
+  const GameObject* effect = inWhiteMode ? Point2 : Point;
+  std::vector<std::uint64_t> seen;
+  for (GameObject* dead : FindGameObjectsWithTag("dead")) {
+    seen.push_back(dead->id());
+    // A dead circle stays findable for a while; it scores in the first pass that finds it only.
+    if (std::find(scored_.begin(), scored_.end(), dead->id()) != scored_.end()) continue;
+    const Vec3 p = dead->position();
+    if (effect != nullptr) Destroy(Instantiate(*effect, {p.x, p.y, -2}), 1);
+    ++Score;
+  }
+  // A circle that is no longer found (switched off or destroyed) is never found again.
+  scored_ = std::move(seen);
+  if (ScoreT) ScoreT->text = Label("Score", Score);
+  Blocks::deactivated = false;
+}
+
+void GameMg::EndOfGame() {
+  const GridMode& m = *ModeFor(ModeNumber);
+  SettingsStore& settings = services().settings;
+  services().analytics.GameFinish(m.finishLevel, true, static_cast<float>(Score));
+  if (MenuController::a == 1) {
+    if (ScoreT) ScoreT->color = txtcolorw;
+    if (HighScoreT) HighScoreT->color = txtcolorw;
+  }
+  *m.best = settings.GetInt(m.key);
+  ShowRateUI();
+  if (Score > *m.best) {
+    settings.SetInt(m.key, Score);
+    if (NewBestT) NewBestT->text = "COOL! NEW BEST!";
+    if (HighScoreT) HighScoreT->text = Label("Best", Score);
+  }
+  isGameclosed = true;
+}
+
+void GameMg::Home() {
+  LoadScene("Menu");
+  const GridMode* m = ModeFor(ModeNumber);
+  if (m == nullptr) return;
+  SettingsStore& settings = services().settings;
+  *m->best = settings.GetInt(m->key);
+  if (Score > *m->best) settings.SetInt(m->key, Score);
+}
+
+void GameMg::Relaod() {
+  ReloadScene();
+}
+
+void GameMg::ShowRateUI() {
+  if (Score > 10 && ratedi == 0 && rateui != nullptr) rateui->SetActive(true);
+}
+
+void GameMg::RateFun() {
+  if (rateui != nullptr) {
+    if (auto* share = rateui->GetComponent<RateShare>()) share->RateUs();
+  }
+  ratedi = 1;
+  services().settings.SetInt("ratedi", ratedi);
+  Invoke(&GameMg::CloseRateUI, 2);
+}
+
+void GameMg::CloseRateUI() {
+  if (rateui != nullptr) rateui->SetActive(false);
+}
+
+}  // namespace vintrel

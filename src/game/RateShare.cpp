@@ -1,0 +1,23 @@
+#include "game/RateShare.h"
+
+#include "game/ShareIntent.h"
+#include "platform/engine/Engine.h"
+#include "platform/services/OsBridge.h"
+
+namespace vintrel {
+
+// The store app's page; where there is no store app the platform's bridge opens the web page.
+void RateShare::RateUs() {
+  services().os.OpenURL(VINTREL_MARKET_LINK);
+}
+
+void RateShare::OnAndroidTextSharingClick() {
+  StartCoroutine(ShareAndroidText());
+}
+
+Routine RateShare::ShareAndroidText() {
+  co_await EndOfFrame{};
+  if (AndroidBridge* bridge = services().android) SendShareIntent(*bridge, subject, body);
+}
+
+}  // namespace vintrel

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+
+namespace vintrel {
+
+// Opens the game's store page and shares its link.
+class RateShare final : public BehaviourBase<RateShare> {
+ private:
+  std::string subject = "Vintrel!";
+  std::string body = VINTREL_WEB_LINK;
+
+ public:
+  void RateUs();
+  void OnAndroidTextSharingClick();
+  void OniOSTextSharingClick() {}
+
+ private:
+  Routine ShareAndroidText();
+};
+
+}  // namespace vintrel

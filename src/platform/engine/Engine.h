@@ -1,0 +1,104 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/FrameClock.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/Scheduler.h"
+#include "platform/input/Input.h"
+
+namespace vintrel {
+
+class SettingsStore;
+class Log;
+class OsBridge;
+class Analytics;
+class AndroidBridge;
+
+// What the game may ask of the world outside; the front end owns these.
+struct Services {
+  SettingsStore& settings;
+  Log& log;
+  OsBridge& os;
+  Analytics& analytics;
+  AndroidBridge* android = nullptr;  // null: no Android runtime
+};
+
+using SceneBuilder = std::function<void(Scene&)>;
+
+// Runs the loaded scene one fixed 1/60 s frame at a time.
+class Engine {
+ public:
+  explicit Engine(Services services, std::uint64_t seed = 1);
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  ~Engine();
+
+  void RegisterScene(std::string name, SceneBuilder builder);
+  bool HasScene(std::string_view name) const;
+  // Loads a scene at once (outside a frame): the old scene, its routines and calls go.
+  void LoadSceneNow(const std::string& name);
+  // Switches at the end of the current frame.
+  void RequestScene(std::string name);
+  void RequestReload();
+
+  // One frame: input, Update of every active behaviour in scene order, routines and delayed
+  // calls, due destructions and a requested switch, then end-of-frame waits.
+  void Tick(const InputFrame& input);
+  // The same frame in two halves, so a backend can draw between them.
+  void TickLogic(const InputFrame& input);
+  void FinishFrame();
+
+  Scene* scene() const { return scene_.get(); }
+  FrameNo frame() const { return frame_; }
+  double time() const { return FrameTime(frame_); }
+  const InputFrame& input() const { return input_; }
+  Random& random() { return random_; }
+  Services& services() { return services_; }
+  Scheduler& scheduler() { return scheduler_; }
+  std::uint64_t NextObjectId() { return nextId_++; }
+
+  GameObject* Instantiate(const GameObject& original, Vec3 position);
+  void Destroy(GameObject* object, double seconds);
+  // Fixture use, outside a frame: gone at once.
+  void DestroyNow(GameObject* object);
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+
+  // Anything that needs frames to run without input: routines, delayed calls, destructions, a
+  // scene switch. When false, a backend may block on input.
+  bool HasPendingWork() const;
+
+  // Called by GameObject::SetActive and Instantiate.
+  void OnActivated(GameObject& object);
+  void OnDeactivated(GameObject& object);
+
+ private:
+  struct PendingDestroy {
+    GameObject* object;
+    FrameNo due;
+  };
+  void DestroyDue();
+  void SwitchScene();
+  void StartTree(GameObject& object);
+
+  Services services_;
+  Random random_;
+  Scheduler scheduler_;
+  std::map<std::string, SceneBuilder, std::less<>> builders_;
+  std::unique_ptr<Scene> scene_;
+  std::optional<std::string> requested_;
+  FrameNo frame_ = 0;
+  std::uint64_t nextId_ = 1;
+  InputFrame input_;
+  std::vector<PendingDestroy> destroys_;
+  bool inFrame_ = false;
+};
+
+}  // namespace vintrel

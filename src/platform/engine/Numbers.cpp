@@ -1,0 +1,17 @@
+#include "platform/engine/Numbers.h"
+
+#include <cmath>
+
+namespace vintrel {
+
+int RoundToInt(float value) {
+  const double floor = std::floor(static_cast<double>(value));
+  const double frac = static_cast<double>(value) - floor;
+  double result = floor;
+  if (frac > 0.5 || (frac == 0.5 && std::fmod(floor, 2.0) != 0.0)) result = floor + 1.0;
+  return static_cast<int>(result);
+}
+
+std::string DecimalText(std::int32_t value) { return std::to_string(value); }
+
+}  // namespace vintrel

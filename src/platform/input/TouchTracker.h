@@ -1,0 +1,37 @@
+#pragma once
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace vintrel {
+
+// Turns a backend's raw pointer events into one touch list per logic frame. A finger that goes
+// down and up between two frames is still seen as began in one frame and ended in the next, and a
+// held finger is reported every frame (moved or stationary) like a phone's touch screen does.
+class TouchTracker {
+ public:
+  void Down(int finger, Vec2 position);
+  void Move(int finger, Vec2 position);
+  void Up(int finger, Vec2 position);
+  void Cancel(int finger);
+
+  // Appends this frame's touches to `frame` and advances the fingers' phases.
+  void Emit(InputFrame& frame);
+  // A finger is down, or an event waits for the next frame: the loop must keep running.
+  bool Busy() const { return !fingers_.empty(); }
+
+ private:
+  struct Finger {
+    int id;
+    Vec2 position;
+    TouchPhase next;    // phase to report in the next frame
+    bool endQueued;     // went up (or was cancelled) after `next` was queued
+    TouchPhase endPhase;
+    Vec2 endPosition;
+    bool gone = false;
+  };
+  Finger* Find(int id);
+  std::vector<Finger> fingers_;
+};
+
+}  // namespace vintrel

@@ -1,0 +1,82 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Math.h"
+
+namespace vintrel {
+
+enum class Shape { None, Circle, RoundedRect };
+enum class TextAlign { Left, Center, Right };
+
+// A world-space picture one unit across at scale 1, centred on its object and tinted.
+struct Sprite final : Cloneable<Sprite> {
+  Shape shape = Shape::Circle;
+  Color color;
+  float cornerRadius = 0.2f;  // rounded rectangles, world units at scale 1
+  int order = 0;              // draw order among world items; lower first
+};
+
+// World-space text centred on its object; its height follows the object's y scale.
+struct WorldText final : Cloneable<WorldText> {
+  std::string text;
+  Color color{0, 0, 0, 1};
+  float size = 0.5f;  // text height in world units at scale 1
+  int order = 1;
+};
+
+// Orthographic camera: half the visible height in world units and the clear colour.
+struct Camera final : Cloneable<Camera> {
+  float orthographicSize = 5;
+  Color backgroundColor{0, 0, 0, 1};
+};
+
+// Where a screen element sits: `anchor` is a point of the window (0..1, origin bottom left), and
+// `offset` and `size` are in pixels of the 1080 x 1920 reference canvas, scaled to the window.
+struct ScreenRect final : Cloneable<ScreenRect> {
+  Vec2 anchor{0.5f, 0.5f};
+  Vec2 offset;
+  Vec2 size{100, 100};
+};
+
+struct ScreenText final : Cloneable<ScreenText> {
+  std::string text;
+  Color color;
+  float fontSize = 60;  // reference pixels
+  TextAlign align = TextAlign::Center;
+};
+
+// A picture for screen images: a name (what the game swaps) and how it is drawn, a font glyph.
+struct Picture {
+  std::string name;
+  std::string glyph;
+  float glyphScale = 0.6f;  // glyph height as part of the element's height
+  friend bool operator==(const Picture&, const Picture&) = default;
+};
+
+// A filled shape behind an optional picture; `color` is the tint of both.
+struct ScreenImage final : Cloneable<ScreenImage> {
+  Shape shape = Shape::RoundedRect;
+  Color color;
+  float cornerRadius = 24;  // reference pixels
+  Picture picture;
+  Color pictureColor{1, 1, 1, 1};
+};
+
+// A pressable screen element bound to a behaviour's operation.
+struct Button final : Cloneable<Button> {
+  std::string operation;
+  std::function<void()> onClick;
+  template <class T>
+  void Bind(T& target, void (T::*op)(), std::string name) {
+    operation = std::move(name);
+    onClick = [t = &target, op] { (t->*op)(); };
+  }
+  void Press() const {
+    if (onClick) onClick();
+  }
+};
+
+}  // namespace vintrel

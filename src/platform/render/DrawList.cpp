@@ -1,0 +1,206 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/engine/Scene.h"
+
+namespace vintrel {
+
+namespace {
+
+constexpr float kPortraitAspect = 9.0f / 16.0f;
+
+struct WorldItem {
+  int order;
+  DrawCommand command;
+};
+
+void AppendScreenItems(const GameObject& o, const ScreenMapping& m, DrawList& out) {
+  const auto* rect = o.GetComponent<ScreenRect>();
+  Vec2 centre, size;
+  m.Place(*rect, centre, size);
+  if (const auto* image = o.GetComponent<ScreenImage>()) {
+    if (image->shape != Shape::None && image->color.a > 0) {
+      DrawCommand c;
+      c.kind = image->shape == Shape::Circle ? DrawCommand::Kind::Circle : DrawCommand::Kind::RoundRect;
+      c.color = image->color;
+      c.x = centre.x;
+      c.y = centre.y;
+      c.w = size.x;
+      c.h = size.y;
+      c.radius = std::min(image->cornerRadius * m.canvasScale(), std::min(size.x, size.y) / 2);
+      out.commands.push_back(std::move(c));
+    }
+    if (!image->picture.glyph.empty()) {
+      DrawCommand c;
+      c.kind = DrawCommand::Kind::Text;
+      c.color = image->pictureColor;
+      c.x = centre.x;
+      c.y = centre.y;
+      c.w = size.x;
+      c.h = size.y;
+      c.text = image->picture.glyph;
+      c.fontSize = size.y * image->picture.glyphScale;
+      out.commands.push_back(std::move(c));
+    }
+  }
+  if (const auto* text = o.GetComponent<ScreenText>()) {
+    if (!text->text.empty()) {
+      DrawCommand c;
+      c.kind = DrawCommand::Kind::Text;
+      c.color = text->color;
+      c.x = centre.x;
+      c.y = centre.y;
+      c.w = size.x;
+      c.h = size.y;
+      c.text = text->text;
+      c.fontSize = text->fontSize * m.canvasScale();
+      c.align = text->align;
+      out.commands.push_back(std::move(c));
+    }
+  }
+}
+
+}  // namespace
+
+ScreenMapping::ScreenMapping(float width, float height, float orthographicSize)
+    : width_(width), height_(height) {
+  const float visible = 2 * (orthographicSize > 0 ? orthographicSize : 1);
+  ppu_ = std::min(height / visible, width / (visible * kPortraitAspect));
+  canvas_ = std::min(width / kCanvasWidth, height / kCanvasHeight);
+}
+
+Vec2 ScreenMapping::WorldToWindow(Vec2 world) const {
+  return {width_ / 2 + world.x * ppu_, height_ / 2 - world.y * ppu_};
+}
+
+void ScreenMapping::Place(const ScreenRect& rect, Vec2& centre, Vec2& size) const {
+  centre = {rect.anchor.x * width_ + rect.offset.x * canvas_,
+            height_ - (rect.anchor.y * height_ + rect.offset.y * canvas_)};
+  size = rect.size * canvas_;
+}
+
+Camera* FindCamera(const Scene& scene) {
+  for (const auto& o : scene.objects()) {
+    if (!o->activeInHierarchy()) continue;
+    if (auto* cam = o->GetComponent<Camera>()) return cam;
+  }
+  return nullptr;
+}
+
+ScreenMapping MappingFor(const Scene& scene, float width, float height) {
+  const Camera* cam = FindCamera(scene);
+  return ScreenMapping(width, height, cam ? cam->orthographicSize : 5);
+}
+
+void BuildDrawList(const Scene& scene, float width, float height, DrawList& out) {
+  out.commands.clear();
+  const Camera* cam = FindCamera(scene);
+  const ScreenMapping m(width, height, cam ? cam->orthographicSize : 5);
+  DrawCommand clear;
+  clear.kind = DrawCommand::Kind::Clear;
+  clear.color = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
+  clear.w = width;
+  clear.h = height;
+  out.commands.push_back(clear);
+
+  std::vector<WorldItem> world;
+  std::vector<const GameObject*> screen;
+  for (const auto& owned : scene.objects()) {
+    const GameObject& o = *owned;
+    if (!o.activeInHierarchy()) continue;
+    if (o.GetComponent<ScreenRect>() != nullptr) {
+      screen.push_back(&o);
+      continue;
+    }
+    const Vec3 p = o.position();
+    const Vec3 s = o.localScale();
+    const Vec2 at = m.WorldToWindow({p.x, p.y});
+    if (const auto* sprite = o.GetComponent<Sprite>()) {
+      if (sprite->shape != Shape::None && s.x > 0 && s.y > 0) {
+        DrawCommand c;
+        c.kind = sprite->shape == Shape::Circle ? DrawCommand::Kind::Circle : DrawCommand::Kind::RoundRect;
+        c.color = sprite->color;
+        c.x = at.x;
+        c.y = at.y;
+        c.w = s.x * m.pixelsPerUnit();
+        c.h = s.y * m.pixelsPerUnit();
+        c.radius = std::min(sprite->cornerRadius * s.y * m.pixelsPerUnit(), std::min(c.w, c.h) / 2);
+        world.push_back({sprite->order, std::move(c)});
+      }
+    }
+    if (const auto* text = o.GetComponent<WorldText>()) {
+      if (!text->text.empty() && s.y > 0) {
+        DrawCommand c;
+        c.kind = DrawCommand::Kind::Text;
+        c.color = text->color;
+        c.x = at.x;
+        c.y = at.y;
+        c.text = text->text;
+        c.fontSize = text->size * s.y * m.pixelsPerUnit();
+        world.push_back({text->order, std::move(c)});
+      }
+    }
+  }
+  std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+  for (auto& item : world) out.commands.push_back(std::move(item.command));
+  for (const GameObject* o : screen) AppendScreenItems(*o, m, out);
+}
+
+DrawList BuildDrawList(const Scene& scene, float width, float height) {
+  DrawList list;
+  BuildDrawList(scene, width, height, list);
+  return list;
+}
+
+Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel) {
+  const ScreenMapping m = MappingFor(scene, width, height);
+  const Vec2 p{pixel.x, height - pixel.y};
+  Button* hit = nullptr;
+  for (const auto& o : scene.objects()) {
+    if (!o->activeInHierarchy()) continue;
+    auto* button = o->GetComponent<Button>();
+    const auto* rect = o->GetComponent<ScreenRect>();
+    if (button == nullptr || rect == nullptr) continue;
+    Vec2 centre, size;
+    m.Place(*rect, centre, size);
+    if (p.x >= centre.x - size.x / 2 && p.x <= centre.x + size.x / 2 && p.y >= centre.y - size.y / 2 &&
+        p.y <= centre.y + size.y / 2) {
+      hit = button;  // later objects draw on top
+    }
+  }
+  return hit;
+}
+
+Button* FindButton(const Scene& scene, std::string_view operation) {
+  for (const auto& o : scene.objects()) {
+    if (!o->activeInHierarchy()) continue;
+    if (auto* b = o->GetComponent<Button>(); b != nullptr && b->operation == operation) return b;
+  }
+  return nullptr;
+}
+
+std::string DrawList::ToText() const {
+  static constexpr const char* kKinds[] = {"clear", "circle", "rect", "text"};
+  std::string out;
+  char buf[160];
+  for (const DrawCommand& c : commands) {
+    std::snprintf(buf, sizeof buf, "%s %.1f %.1f %.1f %.1f r%.1f rgba(%.3f,%.3f,%.3f,%.3f)",
+                  kKinds[static_cast<int>(c.kind)], static_cast<double>(c.x), static_cast<double>(c.y),
+                  static_cast<double>(c.w), static_cast<double>(c.h), static_cast<double>(c.radius),
+                  static_cast<double>(c.color.r), static_cast<double>(c.color.g), static_cast<double>(c.color.b),
+                  static_cast<double>(c.color.a));
+    out += buf;
+    if (c.kind == DrawCommand::Kind::Text) {
+      std::snprintf(buf, sizeof buf, " size %.1f \"", static_cast<double>(c.fontSize));
+      out += buf;
+      for (char ch : c.text) out += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+      out += '"';
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace vintrel

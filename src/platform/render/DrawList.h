@@ -1,0 +1,64 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/engine/Math.h"
+#include "platform/render/Components.h"
+
+namespace vintrel {
+
+class Scene;
+class GameObject;
+
+// Backend-neutral drawing, in window pixels with the origin at the top left and y down.
+struct DrawCommand {
+  enum class Kind { Clear, Circle, RoundRect, Text };
+  Kind kind = Kind::Clear;
+  Color color;
+  float x = 0, y = 0;  // centre
+  float w = 0, h = 0;  // size; a circle's diameter is w
+  float radius = 0;    // corner radius of a rounded rectangle
+  std::string text;    // lines separated by '\n'
+  float fontSize = 0;  // pixel height of a line
+  TextAlign align = TextAlign::Center;
+};
+
+struct DrawList {
+  std::vector<DrawCommand> commands;
+  // One command a line, for tests and bug reports.
+  std::string ToText() const;
+};
+
+// How the scene maps onto a window of width x height pixels.
+class ScreenMapping {
+ public:
+  ScreenMapping(float width, float height, float orthographicSize);
+  float width() const { return width_; }
+  float height() const { return height_; }
+  // Pixels per world unit. The camera shows twice its size in height, but never less width than
+  // a 9:16 portrait screen would, so the board stays whole on tall phones.
+  float pixelsPerUnit() const { return ppu_; }
+  // Scale from the 1080 x 1920 reference canvas.
+  float canvasScale() const { return canvas_; }
+  Vec2 WorldToWindow(Vec2 world) const;
+  // Centre and size of a screen element, window pixels from the top left.
+  void Place(const ScreenRect& rect, Vec2& centre, Vec2& size) const;
+
+ private:
+  float width_, height_, ppu_, canvas_;
+};
+
+inline constexpr float kCanvasWidth = 1080;
+inline constexpr float kCanvasHeight = 1920;
+
+ScreenMapping MappingFor(const Scene& scene, float width, float height);
+void BuildDrawList(const Scene& scene, float width, float height, DrawList& out);
+DrawList BuildDrawList(const Scene& scene, float width, float height);
+
+// The topmost active button under a touch or click; `pixel` has its origin at the bottom left.
+Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel);
+// The active button of the scene bound to `operation`, if any.
+Button* FindButton(const Scene& scene, std::string_view operation);
+Camera* FindCamera(const Scene& scene);
+
+}  // namespace vintrel

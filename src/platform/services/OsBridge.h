@@ -1,0 +1,36 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vintrel {
+
+// What the game asks of the operating system: open a link (the store page) and share a text.
+class OsBridge {
+ public:
+  virtual ~OsBridge() = default;
+  virtual void OpenURL(std::string_view url) = 0;
+  virtual void Share(std::string_view subject, std::string_view text) = 0;
+};
+
+struct ShareRequest {
+  std::string subject;
+  std::string body;
+  friend bool operator==(const ShareRequest&, const ShareRequest&) = default;
+};
+
+class RecordingOsBridge final : public OsBridge {
+ public:
+  void OpenURL(std::string_view url) override { links_.emplace_back(url); }
+  void Share(std::string_view subject, std::string_view text) override {
+    shares_.push_back({std::string(subject), std::string(text)});
+  }
+  const std::vector<std::string>& links() const { return links_; }
+  const std::vector<ShareRequest>& shares() const { return shares_; }
+
+ private:
+  std::vector<std::string> links_;
+  std::vector<ShareRequest> shares_;
+};
+
+}  // namespace vintrel

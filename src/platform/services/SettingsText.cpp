@@ -1,0 +1,87 @@
+#include "platform/services/SettingsText.h"
+
+#include <charconv>
+#include <climits>
+
+namespace vintrel {
+namespace {
+
+static_assert(sizeof(int) * CHAR_BIT == 32, "settings values are 32-bit integers");
+
+constexpr std::string_view kHeader = "vintrel-settings 1";
+constexpr std::string_view kHeaderName = "vintrel-settings ";
+
+bool IsKeyChar(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+         c == '-';
+}
+
+// Adds the entry on `line` and says whether there was one.
+bool ReadEntry(std::string_view line, SettingsValues& values, bool& duplicate) {
+  const auto space = line.find(' ');
+  if (space == std::string_view::npos) return false;
+  const auto key = line.substr(0, space);
+  const auto digits = line.substr(space + 1);
+  if (!IsSettingsKey(key) || digits.empty()) return false;
+  int value = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc{} || end != digits.data() + digits.size()) return false;
+  // A repeated key is never written by us; the later line wins, as it would in a hand-edited file.
+  duplicate = !values.insert_or_assign(std::string(key), value).second;
+  return true;
+}
+
+}  // namespace
+
+bool IsSettingsKey(std::string_view key) {
+  if (key.empty()) return false;
+  for (const char c : key) {
+    if (!IsKeyChar(c)) return false;
+  }
+  return true;
+}
+
+std::string FormatSettings(const SettingsValues& values) {
+  std::string text(kHeader);
+  text.push_back('\n');
+  for (const auto& [key, value] : values) {
+    if (!IsSettingsKey(key)) continue;
+    text += key;
+    text.push_back(' ');
+    text += std::to_string(value);
+    text.push_back('\n');
+  }
+  return text;
+}
+
+ParsedSettings ParseSettings(std::string_view text) {
+  ParsedSettings parsed;
+  if (text.empty()) parsed.damaged = true;  // not even a header
+  bool first = true;
+  while (!text.empty()) {
+    auto end = text.find('\n');
+    if (end == std::string_view::npos) {
+      parsed.damaged = true;  // the last line lost its end: it may be cut short, but it is all we have
+      end = text.size();
+    }
+    auto line = text.substr(0, end);
+    text.remove_prefix(end == text.size() ? end : end + 1);
+    // Carriage returns come from editors, not from us: read past them.
+    if (!line.empty() && line.back() == '\r') {
+      line.remove_suffix(1);
+      parsed.damaged = true;
+    }
+    if (first) {
+      first = false;
+      if (line == kHeader) continue;
+      parsed.damaged = true;
+      // Another version's header is no entry; any other first line may be one whose header was lost.
+      if (line.starts_with(kHeaderName)) continue;
+    }
+    bool duplicate = false;
+    if (!ReadEntry(line, parsed.values, duplicate) || duplicate) parsed.damaged = true;
+  }
+  return parsed;
+}
+
+}  // namespace vintrel

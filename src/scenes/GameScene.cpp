@@ -1,0 +1,148 @@
+#include <string>
+
+#include "board/Masters.h"
+#include "circles/Blocks.h"
+#include "game/GameMg.h"
+#include "game/PointAnim.h"
+#include "game/RateShare.h"
+#include "scenes/Palette.h"
+#include "scenes/Scenes.h"
+#include "scenes/Ui.h"
+
+namespace vintrel {
+
+namespace {
+
+using ui::Place;
+
+GameObject& CircleTemplate(Scene& scene, const std::string& name) {
+  GameObject& t = scene.CreateTemplate(name);
+  t.SetTag("circle");
+  t.SetLocalScale({kCircleStartScale, kCircleStartScale, 1});
+  t.SetCollider(true);
+  auto& sprite = t.AddComponent<Sprite>();
+  sprite.shape = Shape::Circle;
+  sprite.order = 1;
+  auto& number = t.AddComponent<WorldText>();
+  number.color = palette::kNumber;
+  number.size = 0.55f;
+  number.order = 2;
+  auto& blocks = t.AddComponent<Blocks>();
+  blocks.Mytext = &number;
+  blocks.mycolor.assign(palette::kCircles.begin(), palette::kCircles.end());
+  return t;
+}
+
+// A board object, off until the game manager picks its grid mode, with a faint cell grid below it.
+template <class Master>
+GameObject& Board(Scene& scene, const std::string& name, int n, GameObject& endMsg, Camera& cam) {
+  GameObject& board = scene.Create(name);
+  const float e = static_cast<float>(n - 1) / 2;
+  for (int ix = 0; ix < n; ++ix) {
+    for (int iy = 0; iy < n; ++iy) {
+      GameObject& cell = scene.Create("Cell", &board);
+      cell.SetPosition({-e + static_cast<float>(ix), -e + static_cast<float>(iy), 1});
+      cell.SetLocalScale({0.94f, 0.94f, 1});
+      auto& sprite = cell.AddComponent<Sprite>();
+      sprite.shape = Shape::RoundedRect;
+      sprite.color = palette::kCell;
+      sprite.cornerRadius = 0.16f;
+      sprite.order = -1;
+    }
+  }
+  auto& master = board.AddComponent<Master>();
+  master.circleNew = &CircleTemplate(scene, "Circle" + std::to_string(n));
+  master.EndMSG = &endMsg;
+  master.mycam = &cam;
+  board.SetActive(false);
+  return board;
+}
+
+// The point marker: a white disc with a dark "+1"; on the light theme the disc is left out, as
+// the fade turns it white.
+GameObject& PointTemplate(Scene& scene, const std::string& name, bool disc) {
+  GameObject& t = scene.CreateTemplate(name);
+  t.SetLocalScale({0.5f, 0.5f, 1});
+  auto& sprite = t.AddComponent<Sprite>();
+  sprite.shape = disc ? Shape::Circle : Shape::None;
+  sprite.order = 5;
+  auto& text = t.AddComponent<WorldText>();
+  text.text = "+1";
+  text.color = palette::kNumber;
+  text.size = 0.5f;
+  text.order = 6;
+  t.AddComponent<PointAnim>();
+  return t;
+}
+
+}  // namespace
+
+void BuildGameScene(Scene& scene) {
+  GameObject& camObject = scene.Create("Main Camera");
+  auto& cam = camObject.AddComponent<Camera>();
+  cam.backgroundColor = palette::kNight;
+  cam.orthographicSize = 5;
+
+  GameObject& manager = scene.Create("GameManager");
+  auto& mg = manager.AddComponent<GameMg>();
+
+  // End of game: a dim layer over the board under the labels and buttons, so they stay legible.
+  GameObject& endMsg =
+      ui::Element(scene, nullptr, "EndMSG", Place{{0.5f, 0.5f}, {0, 0}, {1080 * 3, 1920 * 3}});
+  {
+    auto& dim = endMsg.AddComponent<ScreenImage>();
+    dim.color = palette::kOverlay;
+    dim.cornerRadius = 0;
+    ui::Text(scene, &endMsg, "EndTitle", Place{{0.5f, 0.5f}, {0, 80}, {1000, 160}}, "BOARD FULL", 110,
+             palette::kInk);
+    ui::Text(scene, &endMsg, "EndHint", Place{{0.5f, 0.5f}, {0, -60}, {1000, 100}},
+             "Tap \u21BB to play again", 54, palette::kInk);
+  }
+  endMsg.SetActive(false);
+
+  GameObject& b5 = Board<Master5>(scene, "Board5", 5, endMsg, cam);
+  GameObject& b4 = Board<Master4>(scene, "Board4", 4, endMsg, cam);
+  GameObject& b3 = Board<Master3>(scene, "Board3", 3, endMsg, cam);
+  mg.Modes = {&b5, &b4, &b3};
+
+  mg.ScoreT = &ui::Text(scene, nullptr, "ScoreT", Place{{0.28f, 1}, {0, -200}, {420, 200}}, "Score \n0", 64,
+                        palette::kInk);
+  mg.HighScoreT = &ui::Text(scene, nullptr, "HighScoreT", Place{{0.72f, 1}, {0, -200}, {420, 200}},
+                            "Best \n0", 64, palette::kInk);
+  mg.NewBestT = &ui::Text(scene, nullptr, "NewBestT", Place{{0.5f, 1}, {0, -380}, {1000, 100}}, "", 64,
+                          palette::kAccent);
+
+  ui::MakeButton(scene, nullptr, "HomeButton", Place{{0.5f, 0}, {-150, 190}, {180, 180}}, palette::kButton,
+                 "\u2302", 96, palette::kInk, mg, &GameMg::Home, "Home");
+  ui::MakeButton(scene, nullptr, "ReloadButton", Place{{0.5f, 0}, {150, 190}, {180, 180}}, palette::kButton,
+                 "\u21BB", 96, palette::kInk, mg, &GameMg::Relaod, "Relaod");
+
+  // The rate prompt, off until a good game ends.
+  GameObject& rate = ui::Element(scene, nullptr, "RateUI", Place{{0.5f, 0.5f}, {0, 0}, {900, 640}});
+  {
+    auto& card = rate.AddComponent<ScreenImage>();
+    card.color = palette::kCard;
+    card.cornerRadius = 48;
+    auto& share = rate.AddComponent<RateShare>();
+    (void)share;
+    ui::Text(scene, &rate, "RateTitle", Place{{0.5f, 0.5f}, {0, 180}, {800, 110}}, "Enjoying Vintrel?", 72,
+             palette::kInk);
+    ui::Text(scene, &rate, "RateText", Place{{0.5f, 0.5f}, {0, 40}, {800, 120}},
+             "Rate it in the store \u2605", 54, palette::kInk);
+    ui::MakeButton(scene, &rate, "RateButton", Place{{0.5f, 0.5f}, {0, -160}, {460, 150}}, palette::kAccent,
+                   "RATE", 64, palette::kNumber, mg, &GameMg::RateFun, "RateFun");
+    ui::MakeButton(scene, &rate, "CloseRateButton", Place{{0.5f, 0.5f}, {370, 240}, {110, 110}},
+                   palette::kButton, "\u2715", 56, palette::kInk, mg, &GameMg::CloseRateUI, "CloseRateUI");
+  }
+  rate.SetActive(false);
+  mg.rateui = &rate;
+
+  mg.Point = &PointTemplate(scene, "Point", true);
+  mg.Point2 = &PointTemplate(scene, "Point2", false);
+  mg.white = palette::kDay;
+  mg.txtcolorb = palette::kInkOnDay;
+  mg.txtcolorw = palette::kInk;
+  mg.mycam = &cam;
+}
+
+}  // namespace vintrel

@@ -1,0 +1,64 @@
+#include "scenes/HelpOverlay.h"
+
+#include "frontend/MenuController.h"
+#include "scenes/Palette.h"
+#include "scenes/Ui.h"
+
+namespace vintrel {
+
+namespace {
+using ui::Place;
+
+// A picture of a circle showing `number`.
+GameObject& CirclePicture(Scene& scene, const char* name, Vec2 offset, const char* number, Color color) {
+  ScreenImage& disc = ui::Panel(scene, nullptr, name, Place{{0.5f, 0.5f}, offset, {150, 150}}, color, 75);
+  disc.shape = Shape::Circle;
+  auto& text = disc.gameObject()->AddComponent<ScreenText>();
+  text.text = number;
+  text.fontSize = 80;
+  text.color = palette::kNumber;
+  return *disc.gameObject();
+}
+}  // namespace
+
+void HelpOverlay::Open() {
+  for (GameObject* o : parts) o->SetActive(true);
+  if (menuPanel) menuPanel->SetActive(false);
+}
+
+void BuildHelpOverlay(Scene& scene, MenuController& menu, HelpOverlay& overlay) {
+  menu.showHelpSc =
+      ui::Panel(scene, nullptr, "showHelpSc", Place{{0.5f, 0.5f}, {0, 0}, {960, 1500}}, palette::kCard, 56)
+          .gameObject();
+  menu.helpGrid =
+      ui::Panel(scene, nullptr, "helpGrid", Place{{0.5f, 0.5f}, {0, 330}, {760, 260}}, palette::kCell, 40)
+          .gameObject();
+  menu.Number1 = &CirclePicture(scene, "Number1", {-270, 330}, "3", palette::kCircles[2]);
+  menu.ShowNumber1 = ui::Text(scene, nullptr, "ShowNumber1", Place{{0.5f, 0.5f}, {-90, 330}, {160, 150}},
+                              "\u2192", 90, palette::kInk)
+                         .gameObject();
+  menu.ShowNumber2 = &CirclePicture(scene, "ShowNumber2", {90, 330}, "2", palette::kCircles[2]);
+  menu.shownum3 = &CirclePicture(scene, "shownum3", {270, 330}, "1", palette::kCircles[3]);
+  menu.Msg2 = ui::Text(scene, nullptr, "Msg2", Place{{0.5f, 0.5f}, {0, 90}, {880, 160}},
+                       "Every swipe slides each circle\none cell and counts it down.", 50, palette::kInk)
+                  .gameObject();
+  menu.shownum4 = &CirclePicture(scene, "shownum4", {0, -120}, "0", palette::kCircles[0]);
+  menu.Msg3 = ui::Text(scene, nullptr, "Msg3", Place{{0.5f, 0.5f}, {0, -320}, {880, 160}},
+                       "At zero it scores a point.\nA full board ends the game.", 50, palette::kInk)
+                  .gameObject();
+  menu.NextBT =
+      ui::MakeButton(scene, nullptr, "NextBT", Place{{0.5f, 0.5f}, {0, -560}, {520, 150}}, palette::kAccent,
+                     "TUTORIAL", 60, palette::kNumber, menu, &MenuController::OnHelp, "OnHelp")
+          .gameObject();
+  menu.ExitHelpBt = ui::MakeButton(scene, nullptr, "ExitHelpBt", Place{{0.5f, 0.5f}, {400, 680}, {120, 120}},
+                                   palette::kButton, "\u2715", 60, palette::kInk, menu,
+                                   &MenuController::OnExitHelp, "OnExitHelp")
+                        .gameObject();
+  overlay.parts = {menu.showHelpSc,  menu.helpGrid, menu.Number1,   menu.ShowNumber1,
+                   menu.ShowNumber2, menu.shownum3, menu.Msg2,      menu.shownum4,
+                   menu.Msg3,        menu.NextBT,   menu.ExitHelpBt};
+  overlay.menuPanel = menu.Menu;
+  for (GameObject* o : overlay.parts) o->SetActive(false);
+}
+
+}  // namespace vintrel

@@ -1,0 +1,69 @@
+#include "frontend/MenuController.h"
+#include "game/RateShare.h"
+#include "scenes/HelpOverlay.h"
+#include "scenes/Palette.h"
+#include "scenes/Scenes.h"
+#include "scenes/Ui.h"
+
+namespace vintrel {
+
+namespace {
+using ui::Place;
+
+const Picture kSun{"day", "\u2600", 0.6f};
+const Picture kMoon{"night", "\u263E", 0.6f};
+}  // namespace
+
+void BuildMenuScene(Scene& scene) {
+  GameObject& camObject = scene.Create("Main Camera");
+  auto& cam = camObject.AddComponent<Camera>();
+  cam.backgroundColor = palette::kNight;
+
+  GameObject& controller = scene.Create("MenuController");
+  auto& menu = controller.AddComponent<MenuController>();
+  menu.mycam = &cam;
+  menu.black = palette::kNight;
+  menu.white = palette::kDay;
+  menu.txtcolorw = palette::kInk;
+  menu.txtcolorb = palette::kInkOnDay;
+  menu.day = kSun;
+  menu.night = kMoon;
+  auto& share = controller.AddComponent<RateShare>();
+
+  GameObject& panel = scene.Create("Menu");
+  menu.Menu = &panel;
+  menu.text1 = &ui::Text(scene, &panel, "Title", Place{{0.5f, 1}, {0, -420}, {1000, 220}}, "VINTREL", 150,
+                         palette::kInk);
+  menu.linei = &ui::Panel(scene, &panel, "Line", Place{{0.5f, 1}, {0, -560}, {520, 10}}, palette::kInk, 5);
+  menu.text2 = &ui::Text(scene, &panel, "Subtitle", Place{{0.5f, 1}, {0, -660}, {1000, 100}},
+                         "Slide the circles to zero", 52, palette::kInk);
+  const float rows[] = {-860, -1070, -1280};
+  ui::MakeButton(scene, &panel, "Grid3Button", Place{{0.5f, 1}, {0, rows[0]}, {620, 170}}, palette::kAccent,
+                 "3 \u00D7 3", 80, palette::kNumber, menu, &MenuController::fThreStart, "fThreStart");
+  ui::MakeButton(scene, &panel, "Grid4Button", Place{{0.5f, 1}, {0, rows[1]}, {620, 170}}, palette::kAccent,
+                 "4 \u00D7 4", 80, palette::kNumber, menu, &MenuController::FourStart, "FourStart");
+  ui::MakeButton(scene, &panel, "Grid5Button", Place{{0.5f, 1}, {0, rows[2]}, {620, 170}}, palette::kAccent,
+                 "5 \u00D7 5", 80, palette::kNumber, menu, &MenuController::FiveStart, "FiveStart");
+  menu.text3 = &ui::Text(scene, &panel, "Hint", Place{{0.5f, 0}, {0, 420}, {1000, 90}},
+                         "Swipe or use the arrow keys", 46, palette::kInk);
+
+  const Place corner{{0.5f, 0}, {0, 200}, {170, 170}};
+  ui::MakeButton(scene, &panel, "HelpButton", Place{corner.anchor, {-260, 200}, corner.size},
+                 palette::kButton, "?", 90, palette::kInk, menu, &MenuController::OnHelp, "OnHelp");
+  Button& mode = ui::MakeButton(scene, &panel, "ModeButton", Place{corner.anchor, {0, 200}, corner.size},
+                                palette::kButton, "", 90, palette::kInk, menu, &MenuController::OnModeSwitch,
+                                "OnModeSwitch");
+  menu.Mode = mode.gameObject()->GetComponent<ScreenImage>();
+  menu.Mode->picture = kSun;                       // the scene is dark: the button shows the sun
+  menu.Mode->pictureColor = palette::kCircles[1];  // amber reads on both themes
+  ui::MakeButton(scene, &panel, "ShareButton", Place{corner.anchor, {260, 200}, corner.size},
+                 palette::kButton, "\u27A6", 84, palette::kInk, share, &RateShare::OnAndroidTextSharingClick,
+                 "OnAndroidTextSharingClick");
+  auto& help = controller.AddComponent<HelpOverlay>();
+  ui::MakeButton(scene, &panel, "RulesButton", Place{{1, 1}, {-110, -110}, {130, 130}}, palette::kButton, "i",
+                 70, palette::kInk, help, &HelpOverlay::Open, "OpenHelp");
+
+  BuildHelpOverlay(scene, menu, help);
+}
+
+}  // namespace vintrel

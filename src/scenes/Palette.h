@@ -1,0 +1,31 @@
+#pragma once
+#include <array>
+
+#include "platform/engine/Math.h"
+
+namespace vintrel::palette {
+
+// Dark theme, the scenes' own colours.
+inline constexpr Color kNight{0.086f, 0.094f, 0.122f, 1};
+inline constexpr Color kInk{0.945f, 0.945f, 0.96f, 1};  // text on the dark theme
+// Light theme.
+inline constexpr Color kDay{0.965f, 0.953f, 0.925f, 1};
+inline constexpr Color kInkOnDay{0.125f, 0.133f, 0.169f, 1};
+
+inline constexpr Color kCell{0.5f, 0.52f, 0.58f, 0.16f};  // faint on both themes
+inline constexpr Color kButton{0.5f, 0.52f, 0.58f, 0.28f};
+inline constexpr Color kAccent{0.17f, 0.66f, 0.62f, 1};
+inline constexpr Color kOverlay{0.05f, 0.055f, 0.07f, 0.82f};
+inline constexpr Color kCard{0.16f, 0.17f, 0.21f, 0.97f};
+inline constexpr Color kNumber{0.08f, 0.08f, 0.1f, 1};  // dark numbers stay readable on every circle colour
+
+// Circle colours: mid tones, so a dark number reads on each of them.
+inline constexpr std::array<Color, 5> kCircles{{
+    {0.937f, 0.447f, 0.388f, 1},  // coral
+    {0.965f, 0.690f, 0.263f, 1},  // amber
+    {0.239f, 0.725f, 0.659f, 1},  // teal
+    {0.400f, 0.616f, 0.957f, 1},  // blue
+    {0.733f, 0.557f, 0.925f, 1},  // violet
+}};
+
+}  // namespace vintrel::palette

@@ -1,0 +1,93 @@
+#include "circles/TutBlock.h"
+#include "frontend/TutMaster3.h"
+#include "scenes/Palette.h"
+#include "scenes/Scenes.h"
+#include "scenes/Ui.h"
+
+namespace vintrel {
+
+namespace {
+using ui::Place;
+
+void TutorialCircle(Scene& scene, GameObject& page, Vec2 at, Color color) {
+  GameObject& c = scene.Create("TutCircle", &page);
+  c.SetTag("circle");
+  c.SetPosition({at.x, at.y, 0});
+  c.SetLocalScale({0.9f, 0.9f, 1});
+  auto& sprite = c.AddComponent<Sprite>();
+  sprite.shape = Shape::Circle;
+  sprite.color = color;
+  sprite.order = 1;
+  auto& number = c.AddComponent<WorldText>();
+  number.color = palette::kNumber;
+  number.size = 0.55f;
+  number.order = 2;
+  c.AddComponent<TutBlock>().Mytext = &number;
+}
+
+void Cell(Scene& scene, GameObject& page, Vec2 at) {
+  GameObject& cell = scene.Create("TutCell", &page);
+  cell.SetPosition({at.x, at.y, 1});
+  cell.SetLocalScale({0.94f, 0.94f, 1});
+  auto& sprite = cell.AddComponent<Sprite>();
+  sprite.shape = Shape::RoundedRect;
+  sprite.color = palette::kCell;
+  sprite.cornerRadius = 0.16f;
+  sprite.order = -1;
+}
+
+// A screen picture of a circle with a given number (tutorial circles themselves always show 3).
+void NumberPicture(Scene& scene, GameObject& page, Vec2 offset, const char* number, Color color) {
+  ScreenImage& disc =
+      ui::Panel(scene, &page, "TutPicture", Place{{0.5f, 0.5f}, offset, {170, 170}}, color, 85);
+  disc.shape = Shape::Circle;
+  auto& text = disc.gameObject()->AddComponent<ScreenText>();
+  text.text = number;
+  text.fontSize = 90;
+  text.color = palette::kNumber;
+}
+}  // namespace
+
+void BuildTutScene(Scene& scene) {
+  auto& cam = scene.Create("Main Camera").AddComponent<Camera>();
+  cam.backgroundColor = palette::kNight;
+  cam.orthographicSize = 5;
+
+  auto& tut = scene.Create("TutMaster3").AddComponent<TutMaster3>();
+
+  GameObject& page1 = scene.Create("Scene1");
+  ui::Text(scene, &page1, "Title1", Place{{0.5f, 1}, {0, -260}, {1000, 160}}, "HOW TO PLAY", 100,
+           palette::kInk);
+  for (int i = 0; i < 3; ++i) Cell(scene, page1, {static_cast<float>(i) - 1, 1});
+  TutorialCircle(scene, page1, {0, 1}, palette::kCircles[2]);
+  ui::Text(scene, &page1, "Arrows", Place{{0.5f, 0.5f}, {0, 40}, {1000, 120}},
+           "\u2190  \u2192  \u2191  \u2193", 90, palette::kInk);
+  ui::Text(scene, &page1, "Text1", Place{{0.5f, 0.5f}, {0, -200}, {960, 260}},
+           "Swipe, or press an arrow key.\nEvery circle with room ahead\nslides one cell.", 56,
+           palette::kInk);
+
+  GameObject& page2 = scene.Create("Scene2");
+  ui::Text(scene, &page2, "Title2", Place{{0.5f, 1}, {0, -260}, {1000, 160}}, "COUNT DOWN", 100,
+           palette::kInk);
+  const char* numbers[] = {"3", "2", "1", "0"};
+  for (int i = 0; i < 4; ++i) {
+    NumberPicture(scene, page2, {-330 + 220 * static_cast<float>(i), 420}, numbers[i],
+                  i == 3 ? palette::kCircles[0] : palette::kCircles[2]);
+  }
+  ui::Text(scene, &page2, "Text2", Place{{0.5f, 0.5f}, {0, 60}, {960, 330}},
+           "Each slide counts a circle down.\nAt zero it vanishes: one point.\nA new circle enters "
+           "after\nevery move.",
+           56, palette::kInk);
+  ui::Text(scene, &page2, "Text3", Place{{0.5f, 0.5f}, {0, -260}, {960, 160}},
+           "Fill the board and the game ends.", 56, palette::kAccent);
+  page2.SetActive(true);  // the tutorial's start hides it
+
+  Button& next =
+      ui::MakeButton(scene, nullptr, "NextButton", Place{{0.5f, 0}, {0, 230}, {520, 170}}, palette::kAccent,
+                     "NEXT", 72, palette::kNumber, tut, &TutMaster3::NextScene, "NextScene");
+  tut.Scene1 = &page1;
+  tut.Scene2 = &page2;
+  tut.nextBt = &next;
+}
+
+}  // namespace vintrel

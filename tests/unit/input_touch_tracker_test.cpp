@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "platform/input/TouchTracker.h"
+
+namespace vintrel {
+namespace {
+
+std::vector<Touch> Emit(TouchTracker& t) {
+  InputFrame f;
+  t.Emit(f);
+  return f.touches();
+}
+
+TEST(TouchTracker, DownAndUpBetweenTwoFramesAreSeenInTwoFrames) {
+  TouchTracker t;
+  t.Down(3, {10, 20});
+  t.Up(3, {10, 80});
+  EXPECT_EQ(Emit(t), (std::vector<Touch>{{3, {10, 20}, TouchPhase::Began}}));
+  EXPECT_EQ(Emit(t), (std::vector<Touch>{{3, {10, 80}, TouchPhase::Ended}}));
+  EXPECT_TRUE(Emit(t).empty());
+  EXPECT_FALSE(t.Busy());
+}
+
+TEST(TouchTracker, HeldFingerIsMovedOrStationaryEachFrame) {
+  TouchTracker t;
+  t.Down(-1, {0, 0});
+  Emit(t);
+  EXPECT_EQ(Emit(t)[0].phase, TouchPhase::Stationary);
+  t.Move(-1, {5, 5});
+  EXPECT_EQ(Emit(t), (std::vector<Touch>{{-1, {5, 5}, TouchPhase::Moved}}));
+  t.Cancel(-1);
+  EXPECT_EQ(Emit(t)[0].phase, TouchPhase::Cancelled);
+  EXPECT_FALSE(t.Busy());
+}
+
+TEST(TouchTracker, TwoFingersKeepTheirOrder) {
+  TouchTracker t;
+  t.Down(1, {0, 0});
+  t.Down(2, {9, 9});
+  const auto first = Emit(t);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0].fingerId, 1);
+  EXPECT_EQ(first[1].fingerId, 2);
+  t.Up(1, {0, 50});
+  const auto second = Emit(t);
+  EXPECT_EQ(second[0].phase, TouchPhase::Ended);
+  EXPECT_EQ(second[1].phase, TouchPhase::Stationary);
+}
+
+}  // namespace
+}  // namespace vintrel
