@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace vintrel {
 namespace {
@@ -32,8 +34,18 @@ void AppendNumber(std::string& out, float value) {
     return;
   }
   char digits[32];
+#if defined(__cpp_lib_to_chars)
   const auto result = std::to_chars(digits, digits + sizeof digits, value);
   out.append(digits, result.ptr);
+#else
+  // The browser's standard library cannot print floats with to_chars yet: take the fewest %g digits
+  // that read back. Its locale is always "C", so the decimal point is a point.
+  for (int precision = 1; precision <= 9; ++precision) {
+    std::snprintf(digits, sizeof digits, "%.*g", precision, static_cast<double>(value));
+    if (std::strtof(digits, nullptr) == value) break;
+  }
+  out += digits;
+#endif
 }
 
 }  // namespace

@@ -58,9 +58,11 @@ FileContents ReadWholeFile(const fs::path& file) {
   FileContents result;
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
+    // A file under a regular file cannot exist either; writing there will say what is wrong.
     const int error = errno;
-    result.status = error == ENOENT ? FileContents::Status::Missing : FileContents::Status::Failed;
-    if (error != ENOENT) result.error = Failure("opening", file, error);
+    const bool missing = error == ENOENT || error == ENOTDIR;
+    result.status = missing ? FileContents::Status::Missing : FileContents::Status::Failed;
+    if (!missing) result.error = Failure("opening", file, error);
     return result;
   }
   struct stat info {};

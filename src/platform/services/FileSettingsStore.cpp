@@ -7,7 +7,8 @@
 
 namespace vintrel {
 
-FileSettingsStore::FileSettingsStore(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {
+FileSettingsStore::FileSettingsStore(std::filesystem::path file, Log& log)
+    : file_(std::move(file)), log_(log) {
   Load();
 }
 
@@ -21,7 +22,8 @@ void FileSettingsStore::SetInt(std::string_view key, int value) {
     // A programming slip, not a player's problem: keep the value for this run.
     values_.insert_or_assign(std::string(key), value);
     if (!std::exchange(reportedBadKey_, true)) {
-      log_.Line("settings: key \"" + std::string(key) + "\" has characters a settings file cannot hold; kept in memory only");
+      log_.Line("settings: key \"" + std::string(key) +
+                "\" has characters a settings file cannot hold; kept in memory only");
     }
     return;
   }

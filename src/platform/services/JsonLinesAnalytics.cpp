@@ -6,7 +6,8 @@
 
 namespace vintrel {
 
-JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, Log& log) : file_(std::move(file)), log_(log) {}
+JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, Log& log)
+    : file_(std::move(file)), log_(log) {}
 
 void JsonLinesAnalytics::GameStart(std::string_view level) {
   Write({AnalyticsEvent::Kind::Start, std::string(level), false, 0});

@@ -7,6 +7,8 @@ int MemorySettingsStore::GetInt(std::string_view key) const {
   return it == values_.end() ? 0 : it->second;
 }
 
-void MemorySettingsStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void MemorySettingsStore::SetInt(std::string_view key, int value) {
+  values_.insert_or_assign(std::string(key), value);
+}
 
 }  // namespace vintrel

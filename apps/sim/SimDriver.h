@@ -1,0 +1,50 @@
+#pragma once
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Log.h"
+#include "platform/services/OsBridge.h"
+#include "platform/services/SettingsStore.h"
+
+namespace vintrel {
+
+class AndroidBridge;
+
+// The headless driver: runs the real scenes from a script of commands, one a line, and prints a
+// JSON line for every `dump`.
+class SimDriver {
+ public:
+  SimDriver(std::ostream& out, std::ostream& err);
+  ~SimDriver();
+
+  // Runs a whole script: 0 when it ran to its end, 2 at the first bad line.
+  int Run(std::istream& script);
+  // One line; false with `error` set when the line is bad.
+  bool Execute(std::string_view line, std::string& error);
+
+  Engine& engine() { return *engine_; }
+  std::string Dump();
+  const RecordingLog& log() const { return log_; }
+
+ private:
+  bool Command(const std::vector<std::string_view>& words, std::string& error);
+  void RunFrames(long count);
+
+  std::ostream& out_;
+  MemorySettingsStore settings_;
+  StderrLog stderr_;
+  RecordingLog log_;
+  RecordingOsBridge os_;
+  RecordingAnalytics analytics_;
+  std::unique_ptr<AndroidBridge> android_;
+  std::unique_ptr<Engine> engine_;
+  InputFrame pending_;
+};
+
+}  // namespace vintrel
