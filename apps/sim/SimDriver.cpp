@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <istream>
@@ -38,14 +39,19 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 template <class T>
 bool Parse(std::string_view s, T& value) {
-  const char* end = s.data() + s.size();
   if constexpr (std::is_floating_point_v<T>) {
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    // Not every standard library reads floats with from_chars yet (the browser's does not).
+    const std::string text(s);
+    if (text.empty() || text.front() == ' ') return false;
+    char* end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(v)) return false;
+    value = static_cast<T>(v);
+    return std::isfinite(value);
+  } else {
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return ec == std::errc() && ptr == s.data() + s.size();
   }
-  auto [ptr, ec] = std::from_chars(s.data(), end, value);
-  if (ec != std::errc() || ptr != end) return false;
-  if constexpr (std::is_floating_point_v<T>) return std::isfinite(value);
-  return true;
 }
 
 bool ParseBool(std::string_view s, bool& value) {
@@ -84,7 +90,8 @@ bool SetStatic(std::string_view name, std::string_view text, std::string& error)
   }
   for (const auto& f : bools) {
     if (name != f.name) continue;
-    if (!ParseBool(text, *f.field)) return error = "static " + std::string(name) + " needs true or false", false;
+    if (!ParseBool(text, *f.field))
+      return error = "static " + std::string(name) + " needs true or false", false;
     return true;
   }
   error = "unknown static field " + std::string(name);
@@ -95,11 +102,14 @@ bool SetStatic(std::string_view name, std::string_view text, std::string& error)
 template <class Board>
 bool CallBoard(Board& b, std::string_view op) {
   using Op = void (Board::*)();
-  const std::pair<std::string_view, Op> ops[] = {
-      {"forleft", &Board::forleft},           {"forRight", &Board::forRight},
-      {"forUp", &Board::forUp},               {"forDown", &Board::forDown},
-      {"SpawnNewCirL", &Board::SpawnNewCirL}, {"SpawnNewCirR", &Board::SpawnNewCirR},
-      {"SpawnNewCirB", &Board::SpawnNewCirB}, {"SpawnNewCirU", &Board::SpawnNewCirU}};
+  const std::pair<std::string_view, Op> ops[] = {{"forleft", &Board::forleft},
+                                                 {"forRight", &Board::forRight},
+                                                 {"forUp", &Board::forUp},
+                                                 {"forDown", &Board::forDown},
+                                                 {"SpawnNewCirL", &Board::SpawnNewCirL},
+                                                 {"SpawnNewCirR", &Board::SpawnNewCirR},
+                                                 {"SpawnNewCirB", &Board::SpawnNewCirB},
+                                                 {"SpawnNewCirU", &Board::SpawnNewCirU}};
   for (const auto& [name, fn] : ops) {
     if (name == op) {
       (b.*fn)();
@@ -119,7 +129,9 @@ SimDriver::SimDriver(std::ostream& out, std::ostream& err) : out_(out), log_(&st
   RegisterScenes(*engine_);
 }
 
-SimDriver::~SimDriver() { engine_.reset(); }
+SimDriver::~SimDriver() {
+  engine_.reset();
+}
 
 std::string SimDriver::Dump() {
   DumpRecords records{&analytics_.events(), &os_.links(), &os_.shares(), &log_.lines()};
@@ -196,13 +208,15 @@ bool SimDriver::Command(const std::vector<std::string_view>& w, std::string& err
   } else if (cmd == "scene") {
     if (!argc(1, 1)) return false;
     const std::string name(w[1]);
-    if (!need(name == "Menu" || name == "Game" || name == "Tut", "scene must be Menu, Game or Tut")) return false;
+    if (!need(name == "Menu" || name == "Game" || name == "Tut", "scene must be Menu, Game or Tut"))
+      return false;
     engine_->LoadSceneNow(name);
   } else if (cmd == "board") {
     int n = 0;
     if (!argc(1, 1) || !need(Parse(w[1], n) && n >= 3 && n <= 5, "N must be 3, 4 or 5")) return false;
     if (!need(scene != nullptr && scene->name() == "Game", "needs the Game scene")) return false;
-    if (!need(!VisitRunningBoard(*scene, [](auto&, std::string_view) {}), "a board already runs")) return false;
+    if (!need(!VisitRunningBoard(*scene, [](auto&, std::string_view) {}), "a board already runs"))
+      return false;
     GameObject* board = scene->Find("Board" + std::to_string(n));
     if (!need(board != nullptr, "the scene has no such board")) return false;
     board->SetActive(true);
@@ -235,7 +249,8 @@ bool SimDriver::Command(const std::vector<std::string_view>& w, std::string& err
   } else if (cmd == "call") {
     if (!argc(1, 1) || !need(scene != nullptr, "no board runs")) return false;
     bool known = false;
-    const bool ran = VisitRunningBoard(*scene, [&](auto& b, std::string_view) { known = CallBoard(b, w[1]); });
+    const bool ran =
+        VisitRunningBoard(*scene, [&](auto& b, std::string_view) { known = CallBoard(b, w[1]); });
     if (!need(ran, "no board runs")) return false;
     return need(known, "unknown board operation");
   } else if (cmd == "press") {
@@ -260,7 +275,8 @@ bool SimDriver::Command(const std::vector<std::string_view>& w, std::string& err
   } else if (cmd == "frame") {
     long n = 1;
     if (!argc(0, 1)) return false;
-    if (args == 1 && !need(Parse(w[1], n) && n >= 0 && n <= 100000000, "N must be a count of frames")) return false;
+    if (args == 1 && !need(Parse(w[1], n) && n >= 0 && n <= 100000000, "N must be a count of frames"))
+      return false;
     RunFrames(n);
   } else if (cmd == "wait") {
     double seconds = 0;

@@ -7,7 +7,7 @@
 #include "game/GameMg.h"
 #include "game/PointAnim.h"
 #include "platform/engine/Engine.h"
-#include "platform/headless/Json.h"
+#include "platform/engine/Json.h"
 #include "platform/render/DrawList.h"
 #include "platform/services/SettingsStore.h"
 

@@ -11,6 +11,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Log.h"
+#include "platform/services/InProcessAndroidBridge.h"
 #include "platform/services/OsBridge.h"
 #include "platform/services/SettingsStore.h"
 #include "scenes/Scenes.h"
@@ -23,7 +24,8 @@ struct GameFixture : ::testing::Test {
   RecordingLog log;
   RecordingOsBridge os;
   RecordingAnalytics analytics;
-  Engine engine{Services{settings, log, os, analytics}};
+  InProcessAndroidBridge android{os, log};
+  Engine engine{Services{settings, log, os, analytics, &android}};
   InputFrame next;
 
   GameFixture() {
@@ -43,6 +45,14 @@ struct GameFixture : ::testing::Test {
     Button* b = FindButton(scene(), operation);
     ASSERT_NE(b, nullptr) << operation;
     b->Press();
+  }
+
+  // From the menu's grid button to a running game of grid mode n.
+  void StartGame(int n) {
+    engine.LoadSceneNow("Menu");
+    Press(n == 3 ? "fThreStart" : n == 4 ? "FourStart" : "FiveStart");
+    Frames();
+    ASSERT_EQ(scene().name(), "Game");
   }
 
   // The "Game" scene with only the board of grid mode n running and no circle on it.

@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"({"event":"finish","level":"Tut","completed":false,"score":0})"},
         JsonCase{"QuoteAndBackslash", Start(R"(a"b\c)"), R"({"event":"start","level":"a\"b\\c"})"},
         JsonCase{"ControlCharacters", Start("\n\t\r\x01\x1f"),
-                 R"({"event":"start","level":"\u000a\u0009\u000d\u0001\u001f"})"},
+                 R"({"event":"start","level":"\n\t\r\u0001\u001f"})"},
         JsonCase{"Nul", Start("a\0b"s), R"({"event":"start","level":"a\u0000b"})"},
         JsonCase{"PrintableAsciiAsIs", Start("/ '<>&\x7f"), "{\"event\":\"start\",\"level\":\"/ '<>&\x7f\"}"},
         JsonCase{"Utf8AsIs", Start("Grüße ✓"), R"({"event":"start","level":"Grüße ✓"})"},

@@ -39,29 +39,31 @@ void FileSettingsStore::Load() {
     case FileContents::Status::Missing:
       return;
     case FileContents::Status::NotAFile:
-      // Nothing of ours to keep aside, and nothing we may replace: every save will fail, quietly.
+      // Not ours to move aside (a folder, say); saves will fail and this line already says why.
       log_.Line("settings: " + contents.error + "; settings are kept in memory only");
       reportedSaveError_ = true;
       return;
     case FileContents::Status::Failed:
-      KeepAside(0);
+      KeepAside("could not be read (" + contents.error + ")", 0);
       return;
     case FileContents::Status::Read:
       break;
   }
   ParsedSettings parsed = ParseSettings(contents.text);
   values_ = std::move(parsed.values);
-  if (parsed.damaged) KeepAside(values_.size());
+  if (parsed.damaged) KeepAside("was damaged", values_.size());
 }
 
-// Moves the damaged file out of the way and writes what was read back at once: if the game quit
+// Moves the bad file out of the way and writes what was read back at once: if the game quit
 // before its next change, the next start would otherwise find no file and lose those values.
-void FileSettingsStore::KeepAside(std::size_t readable) {
+void FileSettingsStore::KeepAside(std::string_view trouble, std::size_t readable) {
   std::filesystem::path bad = file_;
   bad += ".bad";
   std::error_code error;
   std::filesystem::rename(file_, bad, error);
-  std::string line = "settings: " + file_.string() + " was damaged; ";
+  std::string line = "settings: " + file_.string() + " ";
+  line += trouble;
+  line += "; ";
   line += error ? "could not keep it aside (" + error.message() + ")" : "kept it as " + bad.string();
   line += ", read " + std::to_string(readable) + (readable == 1 ? " entry" : " entries") + " from it";
   log_.Line(line);

@@ -22,7 +22,7 @@ class FileSettingsStore final : public SettingsStore {
 
  private:
   void Load();
-  void KeepAside(std::size_t readable);
+  void KeepAside(std::string_view trouble, std::size_t readable);
   void Save();
 
   std::filesystem::path file_;

@@ -37,5 +37,8 @@ class JsonWriter {
 };
 
 void AppendJsonString(std::string& out, std::string_view text);
+// Shortest form that reads back exactly; null for NaN and infinities.
+void AppendJsonNumber(std::string& out, float value);
+void AppendJsonNumber(std::string& out, double value);
 
 }  // namespace vintrel

@@ -1,8 +1,9 @@
-#include "platform/headless/Json.h"
+#include "platform/engine/Json.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace vintrel {
 
@@ -11,11 +12,21 @@ void AppendJsonString(std::string& out, std::string_view text) {
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
       default:
         if (c < 0x20) {
           char buf[8];
@@ -73,20 +84,53 @@ JsonWriter& JsonWriter::Int(std::int64_t value) {
   out_ += std::to_string(value);
   return *this;
 }
+namespace {
+
+// The shortest digits that read back as the same value; 5 prints as 5.
+template <class T>
+void AppendShortest(std::string& out, T value) {
+  char digits[40];
+#if defined(__cpp_lib_to_chars)
+  const auto result = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, result.ptr);
+#else
+  // The browser's standard library cannot print floats with to_chars yet: take the fewest %g
+  // digits that read back. Its locale is always "C", so the decimal point is a point.
+  constexpr int kMax = sizeof(T) == sizeof(float) ? 9 : 17;
+  for (int precision = 1; precision <= kMax; ++precision) {
+    std::snprintf(digits, sizeof digits, "%.*g", precision, static_cast<double>(value));
+    if (static_cast<T>(std::strtod(digits, nullptr)) == value) break;
+  }
+  out += digits;
+#endif
+}
+
+}  // namespace
+
+void AppendJsonNumber(std::string& out, float value) {
+  if (!std::isfinite(value)) {
+    out += "null";  // JSON has no NaN or infinity
+    return;
+  }
+  AppendShortest(out, value);
+}
+
+void AppendJsonNumber(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
+  AppendShortest(out, value);
+}
+
 JsonWriter& JsonWriter::Float(float value) {
-  if (!std::isfinite(value)) return Null();  // JSON has no infinities
   Separate();
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value);
-  out_.append(buf, r.ptr);
+  AppendJsonNumber(out_, value);
   return *this;
 }
 JsonWriter& JsonWriter::Double(double value) {
-  if (!std::isfinite(value)) return Null();
   Separate();
-  char buf[32];
-  const auto r = std::to_chars(buf, buf + sizeof buf, value);
-  out_.append(buf, r.ptr);
+  AppendJsonNumber(out_, value);
   return *this;
 }
 JsonWriter& JsonWriter::Bool(bool value) {
@@ -99,8 +143,12 @@ JsonWriter& JsonWriter::Null() {
   out_ += "null";
   return *this;
 }
-JsonWriter& JsonWriter::Vec(Vec3 v) { return BeginArray().Float(v.x).Float(v.y).Float(v.z).EndArray(); }
-JsonWriter& JsonWriter::Rgba(Color c) { return BeginArray().Float(c.r).Float(c.g).Float(c.b).Float(c.a).EndArray(); }
+JsonWriter& JsonWriter::Vec(Vec3 v) {
+  return BeginArray().Float(v.x).Float(v.y).Float(v.z).EndArray();
+}
+JsonWriter& JsonWriter::Rgba(Color c) {
+  return BeginArray().Float(c.r).Float(c.g).Float(c.b).Float(c.a).EndArray();
+}
 JsonWriter& JsonWriter::Raw(std::string_view json) {
   Separate();
   out_ += json;
