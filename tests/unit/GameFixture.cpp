@@ -5,7 +5,9 @@
 
 namespace vintrel::testing {
 
-void GameFixture::GameMg_Thevalue(int value) { GameMg::Thevalue = value; }
+void GameFixture::GameMg_Thevalue(int value) {
+  GameMg::Thevalue = value;
+}
 
 void GameFixture::SetValue(GameObject* c, int value) {
   auto* b = c->GetComponent<Blocks>();

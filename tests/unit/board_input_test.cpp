@@ -28,16 +28,15 @@ TEST_P(Swipe, ThresholdAndAxisRules) {
   EXPECT_EQ(Listed().size(), moved ? 2u : 1u) << c.what << ": a move always spawns here";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, Swipe,
-    ::testing::Values(SwipeCase{"20 px up is no swipe", {100, 100}, {100, 120}, {0, 0}},
-                      SwipeCase{"21 px up", {100, 100}, {100, 121}, {0, 1}},
-                      SwipeCase{"equal travel", {100, 100}, {130, 130}, {0, 0}},
-                      SwipeCase{"dx 30 dy 29 is right", {100, 100}, {130, 129}, {1, 0}},
-                      SwipeCase{"dx 29 dy -30 is down", {100, 100}, {129, 70}, {0, -1}},
-                      SwipeCase{"left", {300, 100}, {200, 110}, {-1, 0}},
-                      SwipeCase{"ends where it began", {50, 50}, {50, 50}, {0, 0}}),
-    [](const auto& tc) { return std::to_string(tc.index); });
+INSTANTIATE_TEST_SUITE_P(Table, Swipe,
+                         ::testing::Values(SwipeCase{"20 px up is no swipe", {100, 100}, {100, 120}, {0, 0}},
+                                           SwipeCase{"21 px up", {100, 100}, {100, 121}, {0, 1}},
+                                           SwipeCase{"equal travel", {100, 100}, {130, 130}, {0, 0}},
+                                           SwipeCase{"dx 30 dy 29 is right", {100, 100}, {130, 129}, {1, 0}},
+                                           SwipeCase{"dx 29 dy -30 is down", {100, 100}, {129, 70}, {0, -1}},
+                                           SwipeCase{"left", {300, 100}, {200, 110}, {-1, 0}},
+                                           SwipeCase{"ends where it began", {50, 50}, {50, 50}, {0, 0}}),
+                         [](const auto& tc) { return std::to_string(tc.index); });
 
 TEST_F(GameFixture, CancelledTouchMakesNoMove) {
   EmptyBoard(3);

@@ -24,7 +24,9 @@ struct SlideCase {
   std::vector<End> expected;  // in list order
 };
 
-std::ostream& operator<<(std::ostream& os, const SlideCase& c) { return os << c.what; }
+std::ostream& operator<<(std::ostream& os, const SlideCase& c) {
+  return os << c.what;
+}
 
 class Slide : public GameFixture, public ::testing::WithParamInterface<SlideCase> {};
 
@@ -49,24 +51,45 @@ INSTANTIATE_TEST_SUITE_P(
         SlideCase{"3x3 one cell per step", 3, {{1, 1, 3}}, {"forleft"}, {{0, 1, "2"}}},
         SlideCase{"3x3 three steps", 3, {{1, 1, 3}}, {"forleft", "forleft", "forleft"}, {{-1, 1, "1"}}},
         SlideCase{"3x3 blocked pair", 3, {{-1, 0, 3}, {0, 0, 3}}, {"forleft"}, {{-1, 0, "3"}, {0, 0, "3"}}},
-        SlideCase{"3x3 full row left", 3, {{-1, 0, 3}, {0, 0, 3}, {1, 0, 3}}, {"forleft"},
+        SlideCase{"3x3 full row left",
+                  3,
+                  {{-1, 0, 3}, {0, 0, 3}, {1, 0, 3}},
+                  {"forleft"},
                   {{-1, 0, "3"}, {0, 0, "3"}, {1, 0, "3"}}},
-        SlideCase{"3x3 full column up", 3, {{0, -1, 3}, {0, 0, 3}, {0, 1, 3}}, {"forUp"},
+        SlideCase{"3x3 full column up",
+                  3,
+                  {{0, -1, 3}, {0, 0, 3}, {0, 1, 3}},
+                  {"forUp"},
                   {{0, -1, "3"}, {0, 0, "3"}, {0, 1, "3"}}},
-        SlideCase{"3x3 a line with a gap ahead advances together", 3, {{1, 0, 3}, {0, 0, 3}}, {"forleft"},
+        SlideCase{"3x3 a line with a gap ahead advances together",
+                  3,
+                  {{1, 0, 3}, {0, 0, 3}},
+                  {"forleft"},
                   {{0, 0, "2"}, {-1, 0, "2"}}},
-        SlideCase{"3x3 list order does not matter", 3, {{0, 0, 3}, {1, 0, 3}}, {"forleft"},
+        SlideCase{"3x3 list order does not matter",
+                  3,
+                  {{0, 0, 3}, {1, 0, 3}},
+                  {"forleft"},
                   {{-1, 0, "2"}, {0, 0, "2"}}},
-        SlideCase{"3x3 right and down", 3, {{-1, 1, 5}}, {"forRight", "forDown", "forDown", "forRight"},
+        SlideCase{"3x3 right and down",
+                  3,
+                  {{-1, 1, 5}},
+                  {"forRight", "forDown", "forDown", "forRight"},
                   {{1, -1, "1"}}},
         SlideCase{"3x3 a 1 moves to 0 and is not moved again", 3, {{1, 0, 1}}, {"forleft"}, {{0, 0, "0"}}},
         SlideCase{"4x4 left then up", 4, {{0.5f, 0.5f, 5}}, {"forleft", "forUp"}, {{-0.5f, 1.5f, "3"}}},
         SlideCase{"4x4 never left of -1.5", 4, {{-1.5f, 0.5f, 5}}, {"forleft"}, {{-1.5f, 0.5f, "5"}}},
-        SlideCase{"4x4 right to the edge", 4, {{-1.5f, -1.5f, 5}}, {"forRight", "forRight", "forRight", "forRight"},
+        SlideCase{"4x4 right to the edge",
+                  4,
+                  {{-1.5f, -1.5f, 5}},
+                  {"forRight", "forRight", "forRight", "forRight"},
                   {{1.5f, -1.5f, "2"}}},
         SlideCase{"5x5 corner stays", 5, {{2, -2, 9}}, {"forRight", "forDown"}, {{2, -2, "9"}}},
         SlideCase{"5x5 corner moves left", 5, {{2, -2, 9}}, {"forleft"}, {{1, -2, "8"}}},
-        SlideCase{"5x5 full row right", 5, {{-2, 2, 9}, {-1, 2, 9}, {0, 2, 9}, {1, 2, 9}, {2, 2, 9}}, {"forRight"},
+        SlideCase{"5x5 full row right",
+                  5,
+                  {{-2, 2, 9}, {-1, 2, 9}, {0, 2, 9}, {1, 2, 9}, {2, 2, 9}},
+                  {"forRight"},
                   {{-2, 2, "9"}, {-1, 2, "9"}, {0, 2, "9"}, {1, 2, "9"}, {2, 2, "9"}}}),
     [](const auto& tc) { return std::to_string(tc.index); });
 

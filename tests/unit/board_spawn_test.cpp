@@ -29,7 +29,8 @@ TEST_P(Spawn, EntersAtTheFirstFreeCellFromTheCandidateUpwards) {
   if (c.placed) {
     EXPECT_EQ(At(list.back()), c.at) << c.what;
   }
-  VisitRunningBoard(scene(), [](auto& b, std::string_view) { EXPECT_TRUE(b.PendingEdgePositions().empty()); });
+  VisitRunningBoard(scene(),
+                    [](auto& b, std::string_view) { EXPECT_TRUE(b.PendingEdgePositions().empty()); });
   EXPECT_EQ(engine.random().QueuedCount(), 0u);
 }
 
@@ -46,10 +47,22 @@ INSTANTIATE_TEST_SUITE_P(
         SpawnCase{"4x4 bottom row, draw index 0", 4, {}, "SpawnNewCirB", 0, true, {-1.5f, -1.5f}},
         SpawnCase{"4x4 bottom row, draw index 3", 4, {}, "SpawnNewCirB", 3, true, {1.5f, -1.5f}},
         SpawnCase{"4x4 right edge scan", 4, {{1.5f, -0.5f}}, "SpawnNewCirL", 1, true, {1.5f, 0.5f}},
-        SpawnCase{"5x5 top row, four taken", 5, {{-2, 2}, {-1, 2}, {0, 2}, {1, 2}}, "SpawnNewCirU", -2, true, {2, 2}},
-        SpawnCase{"5x5 top row, four taken, late candidate", 5, {{-2, 2}, {-1, 2}, {0, 2}, {1, 2}}, "SpawnNewCirU", 1,
-                  true, {2, 2}},
-        SpawnCase{"5x5 circles off the edge do not count", 5, {{1, 1}, {2, 1}}, "SpawnNewCirU", 2, true, {2, 2}}),
+        SpawnCase{"5x5 top row, four taken",
+                  5,
+                  {{-2, 2}, {-1, 2}, {0, 2}, {1, 2}},
+                  "SpawnNewCirU",
+                  -2,
+                  true,
+                  {2, 2}},
+        SpawnCase{"5x5 top row, four taken, late candidate",
+                  5,
+                  {{-2, 2}, {-1, 2}, {0, 2}, {1, 2}},
+                  "SpawnNewCirU",
+                  1,
+                  true,
+                  {2, 2}},
+        SpawnCase{
+            "5x5 circles off the edge do not count", 5, {{1, 1}, {2, 1}}, "SpawnNewCirU", 2, true, {2, 2}}),
     [](const auto& tc) { return std::to_string(tc.index); });
 
 TEST_F(GameFixture, DeadCirclesLeaveTheListOnlyInACallThatPlacesOne) {

@@ -10,9 +10,9 @@ namespace vintrel {
 namespace {
 
 TEST(RoundToInt, HalvesGoToTheEvenNeighbour) {
-  const std::vector<std::pair<float, int>> cases{{0.5f, 0},  {1.5f, 2},   {2.5f, 2},  {-0.5f, 0}, {-1.5f, -2},
-                                                 {-2.5f, -2}, {0.49f, 0}, {0.51f, 1}, {-1.0f, -1}, {2.0f, 2},
-                                                 {-0.51f, -1}};
+  const std::vector<std::pair<float, int>> cases{{0.5f, 0},   {1.5f, 2},   {2.5f, 2},   {-0.5f, 0},
+                                                 {-1.5f, -2}, {-2.5f, -2}, {0.49f, 0},  {0.51f, 1},
+                                                 {-1.0f, -1}, {2.0f, 2},   {-0.51f, -1}};
   for (const auto& [in, out] : cases) EXPECT_EQ(RoundToInt(in), out) << in;
 }
 

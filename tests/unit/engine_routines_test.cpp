@@ -17,7 +17,9 @@ struct Recorder final : BehaviourBase<Recorder> {
   RoutineHandle handle;
   std::string name = "r";
 
-  void Log(const std::string& what) { events->push_back(name + " " + what + " " + std::to_string(engine().frame())); }
+  void Log(const std::string& what) {
+    events->push_back(name + " " + what + " " + std::to_string(engine().frame()));
+  }
   Routine Waiting() {
     Log("first");
     co_await Seconds{wait};

@@ -32,15 +32,14 @@ TEST_P(RaycastTest, HitsActiveCollidersTouchingTheSegment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RaycastTest,
-    ::testing::Values(
-        RayCase{"from the next cell's edge into the circle", {0.5f, 0}, {-1, 0}, 0.5f, true},
-        RayCase{"starting inside", {0, 0}, {1, 0}, 0.5f, true},
-        RayCase{"from the own edge away from it", {-0.5f, 0}, {-1, 0}, 0.5f, false},
-        RayCase{"stops short", {1.0f, 0}, {-1, 0}, 0.5f, false},
-        RayCase{"passes beside", {-1, 0.35f}, {1, 0}, 2.0f, false},
-        RayCase{"grazes", {-1, 0.3f}, {1, 0}, 2.0f, true},
-        RayCase{"vertical", {0, -0.5f}, {0, 1}, 0.5f, true},
-        RayCase{"inactive collider", {2.5f, 0}, {1, 0}, 0.5f, false}));
+    ::testing::Values(RayCase{"from the next cell's edge into the circle", {0.5f, 0}, {-1, 0}, 0.5f, true},
+                      RayCase{"starting inside", {0, 0}, {1, 0}, 0.5f, true},
+                      RayCase{"from the own edge away from it", {-0.5f, 0}, {-1, 0}, 0.5f, false},
+                      RayCase{"stops short", {1.0f, 0}, {-1, 0}, 0.5f, false},
+                      RayCase{"passes beside", {-1, 0.35f}, {1, 0}, 2.0f, false},
+                      RayCase{"grazes", {-1, 0.3f}, {1, 0}, 2.0f, true},
+                      RayCase{"vertical", {0, -0.5f}, {0, 1}, 0.5f, true},
+                      RayCase{"inactive collider", {2.5f, 0}, {1, 0}, 0.5f, false}));
 
 TEST_F(EngineFixture, RayIgnoresObjectsWithoutColliderAndRemovedOnes) {
   GameObject* o = nullptr;
