@@ -1,0 +1,18 @@
+# Only the SDL and browser backends may include SDL or emscripten headers: game code, the engine
+# layer's other parts and the mains stay portable.
+file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/apps/*.h ${ROOT}/apps/*.cpp)
+set(offenders "")
+foreach(f ${sources})
+  if(f MATCHES "^src/platform/(sdl|web)/")
+    continue()
+  endif()
+  file(STRINGS ${ROOT}/${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|emscripten)")
+  if(hits)
+    list(APPEND offenders "${f}: ${hits}")
+  endif()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " text)
+  message(FATAL_ERROR "SDL or emscripten headers outside src/platform/sdl and src/platform/web:\n  ${text}")
+endif()
+message(STATUS "no SDL or emscripten header outside the backends checked")
