@@ -121,22 +121,29 @@ TEST_F(GameFixture, DeadCircleStillOnBlocksTheCellItStandsOn) {
   EXPECT_EQ(At(live), (Vec2{0, 0}));
 }
 
-// After many random steps every circle stands on a cell centre at depth 0 and no two live circles
-// share a cell. (A new circle may enter on the cell of a circle that just died there, so dead ones
-// are left out.)
-TEST_F(GameFixture, RandomStepsKeepCirclesOnDistinctCellCentres) {
-  const char* ops[] = {"forleft", "forRight", "forUp", "forDown"};
-  const char* spawns[] = {"SpawnNewCirL", "SpawnNewCirR", "SpawnNewCirB", "SpawnNewCirU"};
+// Random keys and touches, frame after frame: every circle stands on a cell centre at depth 0, no
+// two live circles share a cell and there are never more than N x N of them. (A new circle may
+// enter on the cell of a circle that just died there, so dead ones are left out.)
+TEST_F(GameFixture, RandomInputKeepsCirclesOnDistinctCellCentres) {
+  const Key keys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
+  const TouchPhase phases[] = {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary,
+                               TouchPhase::Ended, TouchPhase::Cancelled};
   for (int n = 3; n <= 5; ++n) {
     for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      Random input(seed * 7919);
       engine.random().Seed(seed);
-      EmptyBoard(n, 4);
+      EmptyBoard(n, 2 + n);
+      Place(0.5f * static_cast<float>(n % 2 == 0), 0.5f * static_cast<float>(n % 2 == 0));
       const float e = static_cast<float>(n - 1) / 2;
-      for (int step = 0; step < 400; ++step) {
-        const int k = engine.random().Range(0, 4);
-        Call(ops[k]);
-        Call(spawns[k]);
-        Frames(engine.random().Range(0, 3));
+      for (int frame = 0; frame < 1500; ++frame) {
+        if (input.Range(0, 2) == 0) next.Release(keys[input.Range(0, 4)]);
+        if (input.Range(0, 3) == 0) {
+          next.AddTouch(
+              {input.Range(0, 3),
+               {static_cast<float>(input.Range(-50, 1200)), static_cast<float>(input.Range(-50, 2000))},
+               phases[input.Range(0, 5)]});
+        }
+        Frames();
         std::vector<Vec2> seen;
         for (const auto& o : scene().objects()) {
           if (!o->GetComponent<Blocks>()) continue;
@@ -146,10 +153,10 @@ TEST_F(GameFixture, RandomStepsKeepCirclesOnDistinctCellCentres) {
           ASSERT_TRUE(fx == std::floor(fx) && fx >= 0 && fx <= 2 * e) << p.x;
           ASSERT_TRUE(fy == std::floor(fy) && fy >= 0 && fy <= 2 * e) << p.y;
           if (!o->activeSelf() || o->tag() != "circle") continue;
-          for (Vec2 s : seen) ASSERT_FALSE(s == (Vec2{p.x, p.y})) << "two circles on one cell";
+          for (Vec2 s : seen) ASSERT_FALSE(s == (Vec2{p.x, p.y})) << "two live circles on one cell";
           seen.push_back({p.x, p.y});
         }
-        ASSERT_LE(engine.FindGameObjectsWithTag("circle").size(), static_cast<std::size_t>(n * n));
+        ASSERT_LE(seen.size(), static_cast<std::size_t>(n * n));
       }
     }
   }
