@@ -32,9 +32,13 @@ class LocalFrame {
 
 // Room for the references of one call: its class, reflection, exception text, result, plus a
 // parameter type and a String per argument.
-std::size_t FrameFor(std::size_t args) { return 16 + 2 * args; }
+std::size_t FrameFor(std::size_t args) {
+  return 16 + 2 * args;
+}
 
-std::string Handle(AndroidBridge::Object handle) { return "#" + std::to_string(handle); }
+std::string Handle(AndroidBridge::Object handle) {
+  return "#" + std::to_string(handle);
+}
 
 }  // namespace
 
@@ -135,7 +139,8 @@ AndroidBridge::Object JniAndroidBridge::CallObject(Object target, std::string_vi
 }
 
 AndroidBridge::Object JniAndroidBridge::CallStaticObject(Object cls, std::string_view method,
-                                                         std::string_view signature, std::span<const Arg> args) {
+                                                         std::string_view signature,
+                                                         std::span<const Arg> args) {
   return Invoke(CallKind::StaticObject, cls, method, signature, args);
 }
 
@@ -356,8 +361,8 @@ AndroidBridge::Object JniAndroidBridge::Invoke(CallKind kind, Object target, std
   return Keep(env, call, result);
 }
 
-bool JniAndroidBridge::Arguments(JNIEnv* env, std::string_view call, jclass cls, jmethodID method, bool isStatic,
-                                 std::span<const Arg> args, std::span<jvalue> values) {
+bool JniAndroidBridge::Arguments(JNIEnv* env, std::string_view call, jclass cls, jmethodID method,
+                                 bool isStatic, std::span<const Arg> args, std::span<jvalue> values) {
   if (args.empty()) return true;
   // The method's own parameter classes, resolved by its class loader, not by FindClass.
   const jobject reflected = env->ToReflectedMethod(cls, method, isStatic ? JNI_TRUE : JNI_FALSE);

@@ -12,6 +12,8 @@ void JniOsBridge::OpenURL(std::string_view url) {
   bridge_.OpenLink(VINTREL_WEB_LINK);
 }
 
-void JniOsBridge::Share(std::string_view subject, std::string_view text) { SendShareIntent(bridge_, subject, text); }
+void JniOsBridge::Share(std::string_view subject, std::string_view text) {
+  SendShareIntent(bridge_, subject, text);
+}
 
 }  // namespace vintrel

@@ -12,7 +12,14 @@ std::size_t FieldTypeLength(std::string_view text) {
   while (dims < text.size() && text[dims] == '[') ++dims;
   if (dims == text.size()) return 0;
   switch (text[dims]) {
-    case 'B': case 'C': case 'D': case 'F': case 'I': case 'J': case 'S': case 'Z':
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'F':
+    case 'I':
+    case 'J':
+    case 'S':
+    case 'Z':
       return dims + 1;
     case 'L': {
       const std::size_t end = text.find(';', dims);

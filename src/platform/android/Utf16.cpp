@@ -8,7 +8,9 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
 
 // The code point starting at `at`; advances `at` past it. An invalid sequence yields U+FFFD and
 // skips only its first byte, so the next valid character is never swallowed.
@@ -52,7 +54,9 @@ char32_t Decode(std::string_view text, std::size_t& at) {
 }
 
 void Append(std::string& out, char32_t cp) {
-  const auto byte = [&](char32_t bits) { out.push_back(static_cast<char>(static_cast<unsigned char>(bits))); };
+  const auto byte = [&](char32_t bits) {
+    out.push_back(static_cast<char>(static_cast<unsigned char>(bits)));
+  };
   if (cp < 0x80) {
     byte(cp);
   } else if (cp < 0x800) {
@@ -70,8 +74,12 @@ void Append(std::string& out, char32_t cp) {
   }
 }
 
-bool IsHigh(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLow(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool IsHigh(char16_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLow(char16_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 }  // namespace
 

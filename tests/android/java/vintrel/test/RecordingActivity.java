@@ -1,0 +1,36 @@
+package vintrel.test;
+
+import android.app.Activity;
+import android.content.ActivityNotFoundException;
+import android.content.Intent;
+import android.net.Uri;
+import java.util.ArrayList;
+import java.util.HashSet;
+
+// The activity the tests hand to the bridge: keeps every intent it was asked to start. A link
+// whose scheme no app handles (see removeAppsFor) throws, as on a device without that app.
+public final class RecordingActivity extends Activity {
+  private final ArrayList<Intent> started = new ArrayList<>();
+  private final HashSet<String> missing = new HashSet<>();
+
+  public void removeAppsFor(String scheme) {
+    missing.add(scheme);
+  }
+
+  @Override
+  public void startActivity(Intent intent) {
+    Uri data = intent.getData();
+    if (data != null && missing.contains(data.getScheme())) {
+      throw new ActivityNotFoundException("No Activity found to handle " + intent);
+    }
+    started.add(intent);
+  }
+
+  public int startedCount() {
+    return started.size();
+  }
+
+  public Intent started(int index) {
+    return started.get(index);
+  }
+}
