@@ -1,0 +1,62 @@
+#include "inspect/GameRecorder.h"
+
+#include "platform/engine/Json.h"
+
+namespace vintrel {
+
+namespace {
+void AppendNumber(std::string& out, float v) {
+  AppendJsonNumber(out, v);
+}
+}  // namespace
+
+GameRecorder::GameRecorder(std::uint64_t seed, std::string_view firstScene) {
+  text_ = "# recorded game\nseed " + std::to_string(seed) + "\nscene " + std::string(firstScene) + "\n";
+}
+
+void GameRecorder::FlushIdle(std::string& out) const {
+  if (idleFrames_ == 1) out += "frame\n";
+  if (idleFrames_ > 1) out += "frame " + std::to_string(idleFrames_) + "\n";
+}
+
+void GameRecorder::Press(std::string_view operation) {
+  FlushIdle(text_);
+  idleFrames_ = 0;
+  text_ += "press ";
+  text_ += operation;
+  text_ += '\n';
+}
+
+void GameRecorder::Frame(const InputFrame& input) {
+  if (input.empty()) {
+    ++idleFrames_;
+    return;
+  }
+  FlushIdle(text_);
+  idleFrames_ = 0;
+  for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) {
+    if (input.GetKeyUp(k)) {
+      text_ += "key ";
+      text_ += KeyName(k);
+      text_ += '\n';
+    }
+  }
+  for (const Touch& t : input.touches()) {
+    text_ += "touch " + std::to_string(t.fingerId) + " ";
+    text_ += PhaseName(t.phase);
+    text_ += ' ';
+    AppendNumber(text_, t.position.x);
+    text_ += ' ';
+    AppendNumber(text_, t.position.y);
+    text_ += '\n';
+  }
+  text_ += "frame\n";
+}
+
+std::string GameRecorder::Text() const {
+  std::string out = text_;
+  FlushIdle(out);
+  return out;
+}
+
+}  // namespace vintrel

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/input/Input.h"
+
+namespace vintrel {
+
+// Writes a played game as a vintrel-sim script: the seed, the scene the game opened in, and per
+// frame the released keys, the touches and the buttons pressed before it. Replaying the script
+// reaches the same state on every build.
+class GameRecorder {
+ public:
+  GameRecorder(std::uint64_t seed, std::string_view firstScene);
+  // A button press between two frames.
+  void Press(std::string_view operation);
+  // The input of one frame, recorded as the frame runs.
+  void Frame(const InputFrame& input);
+  // The script so far; complete at any moment.
+  std::string Text() const;
+
+ private:
+  std::string text_;
+  long idleFrames_ = 0;  // frames without input, written as one `frame N`
+  void FlushIdle(std::string& out) const;
+};
+
+}  // namespace vintrel
