@@ -47,5 +47,21 @@ TEST(TouchTracker, TwoFingersKeepTheirOrder) {
   EXPECT_EQ(second[1].phase, TouchPhase::Stationary);
 }
 
+TEST(TouchTracker, MovesBeforeTheBeganIsReportedKeepTheDownPosition) {
+  TouchTracker t;
+  t.Down(1, {10, 10});
+  t.Move(1, {10, 40});
+  t.Move(1, {10, 90});
+  EXPECT_EQ(Emit(t), (std::vector<Touch>{{1, {10, 10}, TouchPhase::Began}}));
+  EXPECT_EQ(Emit(t), (std::vector<Touch>{{1, {10, 90}, TouchPhase::Moved}}));
+  // A whole swipe between two frames is still a swipe: began where it went down, ended where it
+  // went up.
+  t.Down(2, {0, 0});
+  t.Move(2, {0, 50});
+  t.Up(2, {0, 100});
+  EXPECT_EQ(Emit(t)[1], (Touch{2, {0, 0}, TouchPhase::Began}));
+  EXPECT_EQ(Emit(t)[1], (Touch{2, {0, 100}, TouchPhase::Ended}));
+}
+
 }  // namespace
 }  // namespace vintrel

@@ -13,12 +13,17 @@ TouchTracker::Finger* TouchTracker::Find(int id) {
 
 void TouchTracker::Down(int finger, Vec2 position) {
   if (Find(finger) != nullptr) Cancel(finger);  // a lost up event: end the old touch first
-  fingers_.push_back({finger, position, TouchPhase::Began, false, TouchPhase::Ended, position, false});
+  fingers_.push_back({finger, position, TouchPhase::Began, position, false, false, TouchPhase::Ended, position, false});
 }
 
 void TouchTracker::Move(int finger, Vec2 position) {
   Finger* f = Find(finger);
   if (f == nullptr) return;
+  f->latest = position;
+  if (f->next == TouchPhase::Began) {
+    f->movedEarly = true;  // began keeps the down position
+    return;
+  }
   f->position = position;
   if (f->next == TouchPhase::Stationary) f->next = TouchPhase::Moved;
 }
@@ -42,7 +47,7 @@ void TouchTracker::Cancel(int finger) {
   if (f->next == TouchPhase::Began) {
     f->endQueued = true;
     f->endPhase = TouchPhase::Cancelled;
-    f->endPosition = f->position;
+    f->endPosition = f->latest;
   } else {
     f->next = TouchPhase::Cancelled;
   }
@@ -57,6 +62,10 @@ void TouchTracker::Emit(InputFrame& frame) {
       f.next = f.endPhase;
       f.position = f.endPosition;
       f.endQueued = false;
+    } else if (f.movedEarly) {
+      f.next = TouchPhase::Moved;
+      f.position = f.latest;
+      f.movedEarly = false;
     } else {
       f.next = TouchPhase::Stationary;
     }

@@ -23,12 +23,14 @@ class TouchTracker {
  private:
   struct Finger {
     int id;
-    Vec2 position;
-    TouchPhase next;    // phase to report in the next frame
-    bool endQueued;     // went up (or was cancelled) after `next` was queued
+    Vec2 position;       // reported with `next`
+    TouchPhase next;     // phase to report in the next frame
+    Vec2 latest;         // where the finger is now
+    bool movedEarly;     // moved before its began was reported: report moved after it
+    bool endQueued;      // went up (or was cancelled) before its began was reported
     TouchPhase endPhase;
     Vec2 endPosition;
-    bool gone = false;
+    bool gone;
   };
   Finger* Find(int id);
   std::vector<Finger> fingers_;

@@ -1,0 +1,134 @@
+// The browser's main: the page's services with recorders in front of them (for the state dump the
+// tests read), the engine with the game's scenes, and the web backend's input and frame loop.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <string>
+
+#include "inspect/StateDump.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Json.h"
+#include "platform/render/DrawList.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/InProcessAndroidBridge.h"
+#include "platform/services/Log.h"
+#include "platform/services/OsBridge.h"
+#include "platform/web/CanvasRenderer.h"
+#include "platform/web/ConsoleLog.h"
+#include "platform/web/Notice.h"
+#include "platform/web/Tee.h"
+#include "platform/web/WebAnalytics.h"
+#include "platform/web/WebInput.h"
+#include "platform/web/WebLoop.h"
+#include "platform/web/WebOsBridge.h"
+#include "platform/web/WebSettingsStore.h"
+#include "scenes/Scenes.h"
+
+// The page's side, in library_app.js.
+extern "C" {
+// "?seed=N" in the address replays a game (tests, bug reports); otherwise every visit differs.
+double vw_seed();
+// Gives the page window.vintrelState() and the other inspection calls.
+void vw_expose(void* game);
+}
+
+namespace vintrel {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+struct WebGame {
+  explicit WebGame(std::uint64_t seed) : engine(Services{settings, log, os, analytics, &android}, seed) {}
+
+  ConsoleLog console;
+  RecordingLog log{&console};
+  WebSettingsStore settings{"vintrel:", console};
+  Notice notice;
+  RecordingOsBridge recordedOs;
+  WebOsBridge browserOs{notice};
+  TeeOsBridge os{recordedOs, browserOs};
+  RecordingAnalytics recordedAnalytics;
+  WebAnalytics browserAnalytics;
+  TeeAnalytics analytics{recordedAnalytics, browserAnalytics};
+  InProcessAndroidBridge android{os, log};
+  Engine engine;
+  CanvasRenderer canvas{kCanvas};
+  WebInput input{engine, canvas, kCanvas};
+  WebLoop loop{engine, canvas, input, notice};
+  std::string reply;  // the last text handed to the page; valid until the next call
+};
+
+WebGame& Game(void* game) {
+  return *static_cast<WebGame*>(game);
+}
+
+// Active buttons in CSS pixels from the page's top left: where a player would tap.
+std::string ButtonsJson(WebGame& g) {
+  JsonWriter json;
+  json.BeginArray();
+  if (const Scene* scene = g.engine.scene()) {
+    const ScreenMapping m =
+        MappingFor(*scene, static_cast<float>(g.canvas.width()), static_cast<float>(g.canvas.height()));
+    const double css = g.canvas.cssPerPixel();
+    for (const auto& o : scene->objects()) {
+      const auto* button = o->GetComponent<Button>();
+      const auto* rect = o->GetComponent<ScreenRect>();
+      if (!o->activeInHierarchy() || button == nullptr || rect == nullptr) continue;
+      Vec2 centre, size;
+      m.Place(*rect, centre, size);
+      json.BeginObject().Key("operation").String(button->operation).Key("name").String(o->name());
+      json.Key("x").Double(centre.x * css).Key("y").Double(centre.y * css);
+      json.Key("w").Double(size.x * css).Key("h").Double(size.y * css).EndObject();
+    }
+  }
+  json.EndArray();
+  return json.Take();
+}
+
+}  // namespace
+
+}  // namespace vintrel
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* vintrel_state(void* game) {
+  auto& g = vintrel::Game(game);
+  const vintrel::DumpRecords records{&g.recordedAnalytics.events(), &g.recordedOs.links(),
+                                     &g.recordedOs.shares(), &g.log.lines()};
+  g.reply = vintrel::DumpState(g.engine, records);
+  return g.reply.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vintrel_buttons(void* game) {
+  auto& g = vintrel::Game(game);
+  g.reply = vintrel::ButtonsJson(g);
+  return g.reply.c_str();
+}
+
+// The notice on screen, empty when none shows.
+EMSCRIPTEN_KEEPALIVE const char* vintrel_notice(void* game) {
+  const vintrel::Notice& notice = vintrel::Game(game).notice;
+  return notice.showing() ? notice.text().c_str() : "";
+}
+
+EMSCRIPTEN_KEEPALIVE int vintrel_loop_running(void* game) {
+  return vintrel::Game(game).loop.running() ? 1 : 0;
+}
+
+}  // extern "C"
+
+int main() {
+  using namespace vintrel;
+  // The game lives as long as the page does; nothing ever tears it down.
+  auto* game = new WebGame(static_cast<std::uint64_t>(vw_seed()));
+  WebLoop& loop = game->loop;
+  game->input.SetWake([&loop] { loop.RequestFrame(); });
+  game->notice.SetWake([&loop] { loop.RequestFrame(); });
+  game->input.Install();
+  RegisterScenes(game->engine);
+  game->engine.LoadSceneNow("Menu");
+  vw_expose(game);
+  loop.Start();
+  return 0;
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/engine/FrameClock.h"
+
+namespace vintrel {
+
+struct DrawList;
+
+// A short message drawn over the game for a moment ("Link copied"). It counts logic frames, so it
+// lasts as long on a 60 Hz as on a 120 Hz screen.
+class Notice {
+ public:
+  static constexpr FrameNo kFrames = 96;  // 1.6 s of logic frames
+
+  void Show(std::string text);
+  // One logic frame has passed.
+  void Advance();
+  bool showing() const { return left_ > 0; }
+  const std::string& text() const { return text_; }
+  // Adds the notice on top of a drawn scene of width x height pixels.
+  void AppendTo(DrawList& list, float width, float height) const;
+  // Called when a notice appears outside any input event (an answer of the clipboard), so the
+  // frame loop wakes up to draw it.
+  void SetWake(std::function<void()> wake) { wake_ = std::move(wake); }
+
+ private:
+  std::string text_;
+  FrameNo left_ = 0;
+  std::function<void()> wake_;
+};
+
+}  // namespace vintrel

@@ -1,0 +1,28 @@
+#pragma once
+// The browser functions of library_web.js, which the build links with --js-library. Strings are
+// UTF-8; a length, where given, is in bytes.
+extern "C" {
+
+void vw_console_log(const char* text, int length);
+
+// Every stored item under `prefix` as "key\nvalue\n" pairs (free the buffer); null when refused.
+char* vw_storage_load(const char* prefix);
+// 1 when stored, 0 when the browser refused.
+int vw_storage_set(const char* key, int value);
+
+void vw_analytics_event(const char* json);
+
+int vw_is_android();
+void vw_open_url(const char* url);
+// `notice` comes back through vintrel_web_copied when the text had to be copied instead.
+void vw_share(const char* subject, const char* text, void* notice);
+
+void vw_canvas_begin(const char* selector);
+void vw_canvas_fill(float r, float g, float b, float a);
+void vw_canvas_rect(float x, float y, float w, float h);
+void vw_canvas_circle(float x, float y, float radius);
+void vw_canvas_round_rect(float x, float y, float w, float h, float radius);
+// Centre x, y of a box w x h (0: no box); align 0 left, 1 centre, 2 right.
+void vw_canvas_text(const char* text, int length, float x, float y, float w, float h, float size, int align);
+
+}  // extern "C"

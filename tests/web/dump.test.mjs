@@ -1,0 +1,96 @@
+// The page's window.vintrelState() is the headless driver's dump: a game played in the browser,
+// written down as a driver script and replayed by vintrel-sim (the web build's own, under node),
+// ends in the very same state.
+import assert from "node:assert/strict";
+import {spawnSync} from "node:child_process";
+import {existsSync} from "node:fs";
+import {dirname, join} from "node:path";
+import {after, before, test} from "node:test";
+
+import {button, handClock, launchBrowser, noErrors, openPhone, siteDir, startSite, state} from "./helpers.mjs";
+
+const simJs = process.env.VINTREL_SIM_JS ?? join(dirname(siteDir), "vintrel-sim.js");
+
+let browser;
+let site;
+before(async () => {
+  browser = await launchBrowser();
+  site = await startSite();
+});
+after(async () => {
+  await browser?.close();
+  await site?.stop();
+});
+
+// The page runs one logic frame per 60 Hz frame of the hand-turned clock.
+test("a game played in the page replays in vintrel-sim to the same dump", async () => {
+  assert.ok(existsSync(simJs), `no driver at ${simJs}: build the web preset`);
+  const seed = 11;
+  const {context, page, errors, cdp} = await openPhone(browser, `${site.url}?seed=${seed}`, {init: [handClock], ready: false});
+  let ms = 0;
+  const frames = async (n) => {
+    for (let i = 0; i < n; ++i) await page.evaluate((t) => window.__frame(t), (ms += 1000 / 60));
+  };
+  const script = [`seed ${seed}`, "scene Menu"];
+  let simFrame = 0;
+  const catchUp = async () => {
+    const now = (await state(page)).frame;
+    if (now > simFrame) script.push(`frame ${now - simFrame}`);
+    simFrame = now;
+  };
+  // A tap presses its button just before the frame in which the touch ends; the scene it asks
+  // for is there after that frame.
+  const pressBy = async (operation, done) => {
+    await catchUp();
+    const b = await button(page, operation);
+    await page.touchscreen.tap(Math.round(b.x), Math.round(b.y));
+    let s;
+    for (let i = 0; i < 10 && !done((s = await state(page))); ++i) await frames(1);
+    assert.ok(done(s), `${operation} took effect`);
+    script.push(`frame ${s.frame - 1 - simFrame}`, `press ${operation}`, "frame 1");
+    simFrame = s.frame;
+  };
+  const key = async (name, dir) => {
+    await catchUp();
+    await page.keyboard.press(name);
+    script.push(`key ${dir}`);
+  };
+  const swipe = async (from, to) => {
+    await catchUp();
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{...from, id: 1}]});
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: [{x: (from.x + to.x) / 2, y: (from.y + to.y) / 2, id: 1}]});
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: [{...to, id: 1}]});
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+    // Canvas pixels, from the bottom left: 3 to a CSS pixel on this 844 CSS pixels tall phone.
+    const px = (p) => `${p.x * 3} ${(844 - p.y) * 3}`;
+    script.push(`touch 0 began ${px(from)}`, "frame 1", `touch 0 ended ${px(to)}`);
+    await frames(1);
+    simFrame += 1;
+  };
+
+  await frames(3);
+  await pressBy("OnModeSwitch", (s) => s.menu?.Mode === "night");
+  await frames(5);
+  await pressBy("fThreStart", (s) => s.scene === "Game");
+  await frames(20);
+  await key("ArrowLeft", "left");
+  await frames(7);
+  await swipe({x: 195, y: 420}, {x: 195, y: 300});
+  await frames(40);
+  await key("ArrowRight", "right");
+  await key("ArrowDown", "down");
+  await frames(3);
+  await swipe({x: 300, y: 420}, {x: 120, y: 430});
+  await frames(90);
+  await catchUp();
+  script.push("dump");
+
+  const inPage = await state(page);
+  const run = spawnSync(process.execPath, ["--no-experimental-fetch", simJs], {input: script.join("\n") + "\n", encoding: "utf8"});
+  assert.equal(run.status, 0, `vintrel-sim failed: ${run.stderr}\nscript:\n${script.join("\n")}`);
+  const replayed = JSON.parse(run.stdout.trim().split("\n").at(-1));
+  assert.ok(inPage.circles.length >= 4, "the game got under way");
+  assert.deepEqual(inPage, replayed, `script:\n${script.join("\n")}`);
+  noErrors(errors);
+  await context.close();
+});
