@@ -1,6 +1,6 @@
 // The browser's main: the page's services with recorders in front of them (for the state dump the
 // tests read), the engine with the game's scenes, and the web backend's input and frame loop.
-#include <emscripten/emscripten.h>
+#include "platform/web/Export.h"
 
 #include <cstdint>
 #include <string>
@@ -92,7 +92,7 @@ std::string ButtonsJson(WebGame& g) {
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char* vintrel_state(void* game) {
+VINTREL_WEB_EXPORT const char* vintrel_state(void* game) {
   auto& g = vintrel::Game(game);
   const vintrel::DumpRecords records{&g.recordedAnalytics.events(), &g.recordedOs.links(),
                                      &g.recordedOs.shares(), &g.log.lines()};
@@ -100,19 +100,19 @@ EMSCRIPTEN_KEEPALIVE const char* vintrel_state(void* game) {
   return g.reply.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* vintrel_buttons(void* game) {
+VINTREL_WEB_EXPORT const char* vintrel_buttons(void* game) {
   auto& g = vintrel::Game(game);
   g.reply = vintrel::ButtonsJson(g);
   return g.reply.c_str();
 }
 
 // The notice on screen, empty when none shows.
-EMSCRIPTEN_KEEPALIVE const char* vintrel_notice(void* game) {
+VINTREL_WEB_EXPORT const char* vintrel_notice(void* game) {
   const vintrel::Notice& notice = vintrel::Game(game).notice;
   return notice.showing() ? notice.text().c_str() : "";
 }
 
-EMSCRIPTEN_KEEPALIVE int vintrel_loop_running(void* game) {
+VINTREL_WEB_EXPORT int vintrel_loop_running(void* game) {
   return vintrel::Game(game).loop.running() ? 1 : 0;
 }
 

@@ -37,8 +37,8 @@ AndroidBridge::Object ObjectAt(std::span<const AndroidBridge::Arg> args, std::si
 }
 
 std::string Call(std::uint32_t handle, std::string_view method, std::string_view signature) {
-  std::string text = "#" + std::to_string(handle) + ".";
-  text.append(method).append(signature);
+  std::string text = "#";
+  text.append(std::to_string(handle)).append(".").append(method).append(signature);
   return text;
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vintrel {
+
+class Engine;
+
+// Escape, the desktop's back key. In the game it does what the Home button does; in the tutorial
+// it goes back to the menu; in the menu it closes the rules card when that is open. False when
+// there is nowhere to go back to (the menu itself): the window closes.
+bool DesktopBack(Engine& engine);
+
+}  // namespace vintrel

@@ -1,0 +1,64 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "inspect/StateDump.h"
+#include "platform/engine/Engine.h"
+#include "platform/sdl/DesktopOs.h"
+#include "platform/sdl/Notice.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/InProcessAndroidBridge.h"
+#include "platform/services/Log.h"
+#include "platform/services/SettingsStore.h"
+
+namespace vintrel {
+
+// Every service the game may ask of the desktop, alive as long as the engine that uses them.
+// Settings ("settings.txt") and analytics ("analytics.jsonl") live in SDL's folder for the
+// user's data of the game, or only in memory where there is none (and for pictures and tests).
+class DesktopServices {
+ public:
+  enum class Storage { UserFolder, Memory };
+
+  DesktopServices(Storage storage, std::function<std::uint64_t()> clock,
+                  DesktopOs::System system = DesktopOs::SdlSystem());
+  DesktopServices(const DesktopServices&) = delete;
+  DesktopServices& operator=(const DesktopServices&) = delete;
+
+  Services services() { return {*settings_, log_, os_, analytics_, &android_}; }
+  // What the game asked of the world so far, for the state dump.
+  DumpRecords records() const { return {&analytics_.kept(), &os_.links(), &os_.shares(), &log_.lines()}; }
+
+  NoticeBoard& notices() { return notices_; }
+  DesktopOs& os() { return os_; }
+  // The game's log (standard error, and kept for the dump).
+  RecordingLog& log() { return log_; }
+  // The window's own notes (no vsync, no data folder, a failed link): standard error only, so the
+  // dump's log holds what the game said, as the headless driver's does.
+  Log& notes() { return stderr_; }
+  SettingsStore& settings() { return *settings_; }
+
+ private:
+  // Hands each event on to the file (if any) and keeps it for the dump.
+  class KeptAnalytics final : public Analytics {
+   public:
+    void GameStart(std::string_view level) override;
+    void GameFinish(std::string_view level, bool completed, float score) override;
+    const std::vector<AnalyticsEvent>& kept() const { return kept_.events(); }
+    std::unique_ptr<Analytics> file;
+
+   private:
+    RecordingAnalytics kept_;
+  };
+
+  StderrLog stderr_;
+  RecordingLog log_{&stderr_};
+  std::unique_ptr<SettingsStore> settings_;
+  KeptAnalytics analytics_;
+  NoticeBoard notices_;
+  DesktopOs os_;
+  InProcessAndroidBridge android_;
+};
+
+}  // namespace vintrel

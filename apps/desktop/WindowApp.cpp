@@ -1,0 +1,94 @@
+#include "WindowApp.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+
+#include "BackAction.h"
+#include "DesktopServices.h"
+#include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/InputRouter.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/Png.h"
+#include "platform/sdl/SdlServices.h"
+#include "platform/sdl/Session.h"
+#include "platform/sdl/WindowLoop.h"
+#include "scenes/Scenes.h"
+
+namespace vintrel {
+
+namespace {
+
+bool Named(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v != nullptr && *v != '\0';
+}
+
+}  // namespace
+
+const char* NoDisplayMessage() {
+  return "vintrel: no display to open the window on; play in a browser with `scripts/play --web`, or run "
+         "`scripts/play` on a desktop.";
+}
+
+bool DisplayNamed() {
+#if defined(__linux__)
+  // A chosen driver (kmsdrm, offscreen, ...) knows its own display.
+  return Named("DISPLAY") || Named("WAYLAND_DISPLAY") || Named("SDL_VIDEODRIVER");
+#else
+  return true;
+#endif
+}
+
+int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
+  if (!DisplayNamed()) {
+    err << NoDisplayMessage() << '\n';
+    return 1;
+  }
+  SdlSession session;
+  if (!session.ok()) {
+    err << NoDisplayMessage() << " (SDL: " << session.error() << ")\n";
+    return 1;
+  }
+  std::string error;
+  auto window = DesktopWindow::Create(error);
+  if (!window) {
+    err << NoDisplayMessage() << " (" << error << ")\n";
+    return 1;
+  }
+  auto painter = Painter::Create(window->renderer(), error);
+  if (!painter) {
+    err << "vintrel: " << error << '\n';
+    return 1;
+  }
+  DesktopServices services(DesktopServices::Storage::UserFolder, SdlMilliseconds);
+  // A new game every run, unless a seed is asked for.
+  const std::uint64_t seed = o.seedGiven ? o.seed : FreshSeed();
+  Engine engine(services.services(), seed);
+  RegisterScenes(engine);
+  engine.LoadSceneNow("Menu");
+  InputRouter router(engine, DesktopBack);
+  WindowLoop loop(engine, *window, router, *painter, services.notices(), services.notes());
+  loop.Run();
+
+  int status = 0;
+  if (!o.shotOnExit.empty()) {
+    int w = 0, h = 0;
+    const std::vector<std::uint8_t> pixels = loop.Snapshot(w, h);
+    if (pixels.empty() || !WritePng(o.shotOnExit, w, h, pixels)) {
+      err << "vintrel: cannot write " << o.shotOnExit << '\n';
+      status = 1;
+    }
+  }
+  if (!o.dumpOnExit.empty()) {
+    std::ofstream out(o.dumpOnExit, std::ios::trunc);
+    out << DumpState(engine, services.records()) << '\n';
+    if (!out.flush()) {
+      err << "vintrel: cannot write " << o.dumpOnExit << '\n';
+      status = 1;
+    }
+  }
+  return status;
+}
+
+}  // namespace vintrel

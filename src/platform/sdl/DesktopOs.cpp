@@ -1,0 +1,51 @@
+#include "platform/sdl/DesktopOs.h"
+
+#include <SDL.h>
+
+namespace vintrel {
+
+std::string DesktopLink(std::string_view url) {
+  if (url == VINTREL_MARKET_LINK || url.starts_with("market://")) return VINTREL_WEB_LINK;
+  return std::string(url);
+}
+
+std::string ShareText(std::string_view subject, std::string_view text) {
+  if (subject.empty()) return std::string(text);
+  if (text.empty()) return std::string(subject);
+  std::string out(subject);
+  out += ' ';
+  out += text;
+  return out;
+}
+
+DesktopOs::System DesktopOs::SdlSystem() {
+  return {[](const char* url) { return SDL_OpenURL(url); },
+          [](const char* text) { return SDL_SetClipboardText(text); }};
+}
+
+DesktopOs::DesktopOs(NoticeBoard& notices, Log& log, System system)
+    : notices_(notices), log_(log), system_(std::move(system)) {}
+
+void DesktopOs::OpenURL(std::string_view url) {
+  links_.emplace_back(url);
+  const std::string link = DesktopLink(url);
+  if (system_.openUrl(link.c_str()) != 0) {
+    log_.Line("cannot open " + link + ": " + SDL_GetError());
+    notices_.Show("No browser could be opened. The store page:\n" + link);
+    return;
+  }
+  notices_.Show("Opening in your browser:\n" + link);
+}
+
+void DesktopOs::Share(std::string_view subject, std::string_view text) {
+  shares_.push_back({std::string(subject), std::string(text)});
+  const std::string clip = ShareText(subject, text);
+  if (system_.setClipboard(clip.c_str()) != 0) {
+    log_.Line(std::string("cannot copy to the clipboard: ") + SDL_GetError());
+    notices_.Show("Could not copy the link:\n" + std::string(text));
+    return;
+  }
+  notices_.Show("Link copied");
+}
+
+}  // namespace vintrel

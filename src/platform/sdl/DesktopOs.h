@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/sdl/Notice.h"
+#include "platform/services/Log.h"
+#include "platform/services/OsBridge.h"
+
+namespace vintrel {
+
+// The desktop's links and sharing. There is no store app on a desktop, so the store app's link
+// opens the store's web page in the browser; sharing copies "subject body" (one line, a space
+// between) to the clipboard. Either says what happened in a short notice, as neither call can
+// tell whether the user saw anything.
+class DesktopOs final : public OsBridge {
+ public:
+  // What the bridge asks of the system; SDL_OpenURL and SDL_SetClipboardText unless a test
+  // gives its own. Each returns 0 on success, as SDL does.
+  struct System {
+    std::function<int(const char* url)> openUrl;
+    std::function<int(const char* text)> setClipboard;
+  };
+  static System SdlSystem();
+
+  DesktopOs(NoticeBoard& notices, Log& log, System system = SdlSystem());
+
+  void OpenURL(std::string_view url) override;
+  void Share(std::string_view subject, std::string_view text) override;
+
+  // The calls as the game made them, for the state dump.
+  const std::vector<std::string>& links() const { return links_; }
+  const std::vector<ShareRequest>& shares() const { return shares_; }
+
+ private:
+  NoticeBoard& notices_;
+  Log& log_;
+  System system_;
+  std::vector<std::string> links_;
+  std::vector<ShareRequest> shares_;
+};
+
+// The link a desktop opens for `url`: the store's web page for the store app's link, else `url`.
+std::string DesktopLink(std::string_view url);
+// What sharing puts on the clipboard.
+std::string ShareText(std::string_view subject, std::string_view text);
+
+}  // namespace vintrel

@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/sdl/InputRouter.h"
+#include "platform/sdl/SdlHandles.h"
+
+namespace vintrel {
+
+// The game's resizable portrait window and its renderer, drawing in output pixels (sharp on
+// high-DPI screens).
+class DesktopWindow {
+ public:
+  static constexpr int kWidth = 540;  // window units; a 9:16 portrait
+  static constexpr int kHeight = 960;
+
+  // Null with `error` set when there is no window or renderer to be had.
+  static std::unique_ptr<DesktopWindow> Create(std::string& error);
+
+  SDL_Window* window() const { return window_.get(); }
+  SDL_Renderer* renderer() const { return renderer_.get(); }
+  Viewport viewport() const;
+  bool vsync() const { return vsync_; }
+  double refreshHz() const;
+  std::string rendererName() const;
+
+ private:
+  DesktopWindow(WindowPtr window, RendererPtr renderer, bool vsync);
+  WindowPtr window_;
+  RendererPtr renderer_;
+  bool vsync_;
+};
+
+}  // namespace vintrel

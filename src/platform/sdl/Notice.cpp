@@ -1,0 +1,102 @@
+#include "platform/sdl/Notice.h"
+
+#include <algorithm>
+
+namespace vintrel {
+
+namespace {
+constexpr float kFontSize = 42;         // reference pixels of the 1080 x 1920 canvas
+constexpr std::size_t kLineChars = 32;  // what fits a line of the box at that size
+constexpr float kBottomGap = 300;       // reference pixels below the box: the scenes' bottom buttons
+}  // namespace
+
+void NoticeBoard::Show(std::string text) {
+  text_ = std::move(text);
+  shownAt_ = clock_();
+  shown_ = true;
+}
+
+float NoticeBoard::Opacity() const {
+  if (!shown_) return 0;
+  const std::uint64_t age = clock_() - shownAt_;
+  if (age >= kShowMs) return 0;
+  const std::uint64_t left = kShowMs - age;
+  if (left >= kFadeMs) return 1;
+  return static_cast<float>(left) / static_cast<float>(kFadeMs);
+}
+
+std::string WrapLines(std::string_view text, std::size_t maxChars) {
+  maxChars = std::max<std::size_t>(maxChars, 1);
+  auto breaksAfter = [](char c) { return c == '/' || c == '?' || c == '&'; };
+  auto trimmed = [](std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
+  };
+  std::string out;
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', at);
+    std::string_view line = trimmed(text.substr(at, end == text.npos ? text.npos : end - at));
+    while (line.size() > maxChars) {
+      // The last place within the limit where the line may end.
+      std::size_t cut = 0;
+      bool dropsSpace = false;
+      for (std::size_t p = 1; p <= maxChars; ++p) {
+        if (line[p] == ' ') {
+          cut = p;
+          dropsSpace = true;
+        } else if (breaksAfter(line[p - 1])) {
+          cut = p;
+          dropsSpace = false;
+        }
+      }
+      if (cut == 0) {
+        cut = maxChars;
+        // Never inside a UTF-8 sequence.
+        while (cut > 1 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+      }
+      out.append(trimmed(line.substr(0, cut)));
+      out += '\n';
+      line = trimmed(line.substr(cut + (dropsSpace ? 1 : 0)));
+    }
+    out.append(line);
+    if (end == text.npos) break;
+    out += '\n';
+    at = end + 1;
+  }
+  return out;
+}
+
+void AppendNotice(std::string_view text, float opacity, float width, float height, DrawList& list) {
+  if (text.empty() || opacity <= 0) return;
+  const float scale = std::min(width / kCanvasWidth, height / kCanvasHeight);
+  const std::string wrapped = WrapLines(text, kLineChars);
+  const auto lines = static_cast<float>(std::count(wrapped.begin(), wrapped.end(), '\n') + 1);
+  const float fontSize = kFontSize * scale;
+  const float pad = 36 * scale;
+
+  DrawCommand box;
+  box.kind = DrawCommand::Kind::RoundRect;
+  box.color = {0.07f, 0.075f, 0.09f,
+               0.97f * opacity};  // nearly opaque: what is under it does not show through
+  box.x = width / 2;
+  box.w = std::min(width * 0.9f, 980 * scale);
+  box.h = lines * fontSize * 1.2f + 2 * pad;
+  box.y = height - kBottomGap * scale - box.h / 2;
+  box.radius = std::min(28 * scale, box.h / 2);
+
+  DrawCommand label;
+  label.kind = DrawCommand::Kind::Text;
+  label.color = {0.96f, 0.96f, 0.97f, opacity};
+  label.x = box.x;
+  label.y = box.y;
+  label.w = box.w - 2 * pad;
+  label.h = box.h - pad;
+  label.text = wrapped;
+  label.fontSize = fontSize;
+  list.commands.push_back(std::move(box));
+  list.commands.push_back(std::move(label));
+}
+
+}  // namespace vintrel

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace vintrel {
+
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
+
+enum class PngPacking { Stored, Packed };  // see Deflate.h
+
+// An 8-bit RGBA PNG of `rgba` (width x height pixels, rows top down); empty when the size is 0 or
+// `rgba` is short.
+std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint8_t> rgba,
+                                    PngPacking packing = PngPacking::Packed);
+bool WritePng(const std::filesystem::path& file, int width, int height, std::span<const std::uint8_t> rgba,
+              PngPacking packing = PngPacking::Packed);
+
+}  // namespace vintrel

@@ -1,0 +1,60 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+
+union SDL_Event;
+
+namespace vintrel {
+
+class Engine;
+class Scene;
+class Log;
+class Painter;
+class NoticeBoard;
+class InputRouter;
+class DesktopWindow;
+
+// Builds the scene's draw list for a width x height target, adds the notice on top, paints it.
+void DrawScene(const Scene& scene, const NoticeBoard* notices, int width, int height, Painter& painter,
+               DrawList& scratch);
+
+// The desktop's frame loop: the fixed 60 Hz logic clock, drawing after the logic frames, vsync
+// where it works and paced sleeping where it does not, and blocking on input while nothing
+// moves, so an idle window uses no processor time.
+class WindowLoop {
+ public:
+  WindowLoop(Engine& engine, DesktopWindow& window, InputRouter& router, Painter& painter,
+             NoticeBoard& notices, Log& log);
+  // Until the player quits.
+  void Run();
+  // Draws the current state and reads it back, RGBA rows top down (the exit screenshot).
+  std::vector<std::uint8_t> Snapshot(int& width, int& height);
+
+  std::uint64_t framesDrawn() const { return drawn_; }
+  // Called after every drawn frame (tests stop the loop from it).
+  void OnFrameDrawn(std::function<void()> hook) { onFrame_ = std::move(hook); }
+
+ private:
+  bool Idle() const;
+  bool Dispatch(const SDL_Event& event);
+  void Draw();
+
+  Engine& engine_;
+  DesktopWindow& window_;
+  InputRouter& router_;
+  Painter& painter_;
+  NoticeBoard& notices_;
+  Log& log_;
+  DrawList list_;
+  InputFrame input_;
+  std::function<void()> onFrame_;
+  std::uint64_t drawn_ = 0;
+  bool pacingSaid_ = false;
+  bool visible_ = true;  // not hidden or minimised
+};
+
+}  // namespace vintrel

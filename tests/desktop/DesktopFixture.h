@@ -1,0 +1,80 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/LaunchState.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/DrawList.h"
+#include "platform/sdl/OffscreenCanvas.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/Session.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/InProcessAndroidBridge.h"
+#include "platform/services/Log.h"
+#include "platform/services/OsBridge.h"
+#include "platform/services/SettingsStore.h"
+#include "scenes/Scenes.h"
+
+namespace vintrel::testing {
+
+// The real scenes on in-memory services, every class-level field at its launch value.
+struct GameOnDesktop {
+  MemorySettingsStore settings;
+  RecordingLog log;
+  RecordingOsBridge os;
+  RecordingAnalytics analytics;
+  InProcessAndroidBridge android{os, log};
+  Engine engine{Services{settings, log, os, analytics, &android}};
+
+  GameOnDesktop() {
+    ResetLaunchState();
+    RegisterScenes(engine);
+  }
+  ~GameOnDesktop() { ResetLaunchState(); }
+  Scene& scene() { return *engine.scene(); }
+  void Frames(int n) {
+    const InputFrame none;
+    for (int i = 0; i < n; ++i) engine.Tick(none);
+  }
+};
+
+// SDL with the dummy video driver, for the length of one test.
+struct SdlTest : ::testing::Test {
+  SdlSession session{SdlSession::Video::Headless};
+  void SetUp() override { ASSERT_TRUE(session.ok()) << session.error(); }
+};
+
+struct Rgba {
+  int r, g, b, a;
+};
+
+// RGBA pixels read back from a canvas, rows top down.
+class Picture {
+ public:
+  Picture(std::vector<std::uint8_t> pixels, int width, int height)
+      : pixels_(std::move(pixels)), width_(width), height_(height) {}
+  Rgba At(int x, int y) const {
+    const std::size_t i =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4;
+    return {pixels_[i], pixels_[i + 1], pixels_[i + 2], pixels_[i + 3]};
+  }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool empty() const { return pixels_.empty(); }
+  // Pixels within `tolerance` of `color` (each channel) in the rectangle [x0, x1) x [y0, y1).
+  int Count(Color color, int x0, int y0, int x1, int y1, int tolerance = 6) const;
+  int DistinctColors() const;
+
+ private:
+  std::vector<std::uint8_t> pixels_;
+  int width_, height_;
+};
+
+bool Near(Rgba p, Color c, int tolerance = 3);
+::testing::AssertionResult ColorIs(Rgba p, Color c, int tolerance = 3);
+
+}  // namespace vintrel::testing

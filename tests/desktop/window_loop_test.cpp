@@ -1,0 +1,71 @@
+// The whole window under SDL's dummy video driver: events in, frames out, until the quit event.
+#include <gtest/gtest.h>
+
+#include "BackAction.h"
+#include "DesktopFixture.h"
+#include "platform/sdl/DesktopWindow.h"
+#include "platform/sdl/InputRouter.h"
+#include "platform/sdl/Notice.h"
+#include "platform/sdl/WindowLoop.h"
+
+namespace vintrel::testing {
+namespace {
+
+SDL_Event Click(Uint32 type, int x, int y) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.type = type;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.x = x;
+  e.button.y = y;
+  return e;
+}
+
+using WindowLoopTest = SdlTest;
+
+TEST_F(WindowLoopTest, RunsTheGameFromClicksUntilQuit) {
+  std::string error;
+  auto window = DesktopWindow::Create(error);
+  ASSERT_TRUE(window) << error;
+  auto painter = Painter::Create(window->renderer(), error);
+  ASSERT_TRUE(painter) << error;
+  GameOnDesktop game;
+  game.engine.LoadSceneNow("Menu");
+  InputRouter router(game.engine, DesktopBack);
+  NoticeBoard notices([] { return std::uint64_t{0}; });
+  WindowLoop loop(game.engine, *window, router, *painter, notices, game.log);
+
+  // A click on "3 x 3", where the window shows it.
+  const Viewport v = window->viewport();
+  const GameObject* button = game.scene().Find("Grid3Button");
+  Vec2 centre, size;
+  MappingFor(game.scene(), static_cast<float>(v.pixelWidth), static_cast<float>(v.pixelHeight))
+      .Place(*button->GetComponent<ScreenRect>(), centre, size);
+  const int x =
+      static_cast<int>(centre.x * static_cast<float>(v.windowWidth) / static_cast<float>(v.pixelWidth));
+  const int y =
+      static_cast<int>(centre.y * static_cast<float>(v.windowHeight) / static_cast<float>(v.pixelHeight));
+  for (SDL_Event e : {Click(SDL_MOUSEBUTTONDOWN, x, y), Click(SDL_MOUSEBUTTONUP, x, y)}) SDL_PushEvent(&e);
+  // Stop once the game has drawn a few frames; the loop would otherwise wait for input.
+  int gameFrames = 0;
+  loop.OnFrameDrawn([&] {
+    if (game.scene().name() == "Game" && ++gameFrames == 3) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  });
+  loop.Run();
+
+  EXPECT_EQ(game.scene().name(), "Game");
+  EXPECT_EQ(gameFrames, 3);
+  EXPECT_GE(loop.framesDrawn(), 4u);
+  int w = 0, h = 0;
+  const std::vector<std::uint8_t> pixels = loop.Snapshot(w, h);
+  ASSERT_EQ(pixels.size(), static_cast<std::size_t>(w * h * 4));
+  const Picture picture(pixels, w, h);
+  EXPECT_GT(picture.DistinctColors(), 20);
+}
+
+}  // namespace
+}  // namespace vintrel::testing
