@@ -11,7 +11,7 @@ namespace {
 using ui::Place;
 
 const Picture kSun{"day", "\u2600", 0.6f};
-const Picture kMoon{"night", "\u263E", 0.6f};
+const Picture kMoon{"night", "\u263E", 0.8f};  // the crescent is thin: draw it larger
 }  // namespace
 
 void BuildMenuScene(Scene& scene) {

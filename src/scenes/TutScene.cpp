@@ -60,10 +60,12 @@ void BuildTutScene(Scene& scene) {
            palette::kInk);
   for (int i = 0; i < 3; ++i) Cell(scene, page1, {static_cast<float>(i) - 1, 1});
   TutorialCircle(scene, page1, {0, 1}, palette::kCircles[2]);
-  ui::Text(scene, &page1, "Arrows", Place{{0.5f, 0.5f}, {0, 40}, {1000, 120}},
+  ui::Text(scene, &page1, "Lead1", Place{{0.5f, 1}, {0, -420}, {1000, 100}}, "Slide the circles", 60,
+           palette::kAccent);
+  ui::Text(scene, &page1, "Arrows", Place{{0.5f, 0.5f}, {0, -20}, {1000, 120}},
            "\u2190  \u2192  \u2191  \u2193", 90, palette::kInk);
-  ui::Text(scene, &page1, "Text1", Place{{0.5f, 0.5f}, {0, -200}, {960, 260}},
-           "Swipe, or press an arrow key.\nEvery circle with room ahead\nslides one cell.", 56,
+  ui::Text(scene, &page1, "Text1", Place{{0.5f, 0.5f}, {0, -250}, {1020, 260}},
+           "Swipe, or press an arrow key.\nEvery circle with room ahead\nslides one cell.", 54,
            palette::kInk);
 
   GameObject& page2 = scene.Create("Scene2");
@@ -74,12 +76,12 @@ void BuildTutScene(Scene& scene) {
     NumberPicture(scene, page2, {-330 + 220 * static_cast<float>(i), 420}, numbers[i],
                   i == 3 ? palette::kCircles[0] : palette::kCircles[2]);
   }
-  ui::Text(scene, &page2, "Text2", Place{{0.5f, 0.5f}, {0, 60}, {960, 330}},
+  ui::Text(scene, &page2, "Text2", Place{{0.5f, 0.5f}, {0, 60}, {1020, 330}},
            "Each slide counts a circle down.\nAt zero it vanishes: one point.\nA new circle enters "
            "after\nevery move.",
-           56, palette::kInk);
-  ui::Text(scene, &page2, "Text3", Place{{0.5f, 0.5f}, {0, -260}, {960, 160}},
-           "Fill the board and the game ends.", 56, palette::kAccent);
+           50, palette::kInk);
+  ui::Text(scene, &page2, "Text3", Place{{0.5f, 0.5f}, {0, -260}, {1020, 160}}, "A full board ends the game.",
+           52, palette::kAccent);
   page2.SetActive(true);  // the tutorial's start hides it
 
   Button& next =
