@@ -6,6 +6,7 @@
 
 #include "circles/Blocks.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Numbers.h"
 #include "platform/engine/Random.h"
@@ -56,7 +57,7 @@ class BoardController : public Behaviour {
 
   void Update() override {
     if (!Derived::GameEnded) {
-      if (FindGameObjectsWithTag("circle").size() == static_cast<std::size_t>(N * N)) {
+      if (CountGameObjectsWithTag("circle") == static_cast<std::size_t>(N * N)) {
         if (EndMSG != nullptr) EndMSG->SetActive(true);
         Derived::GameEnded = true;
       }
@@ -154,10 +155,11 @@ class BoardController : public Behaviour {
         const Vec3 p = circle->position();
         const float coordinate = horizontal ? p.x : p.y;
         if (coordinate != lane) continue;
-        const Vec2 start{p.x + 0.5f * static_cast<float>(dx), p.y + 0.5f * static_cast<float>(dy)};
-        if (Raycast(scene, start, direction, 0.5f)) continue;
+        // The edge test first: it is cheaper than the ray, and a ray cast changes nothing.
         const bool inside = sign > 0 ? coordinate < e : coordinate > -e;
         if (!inside) continue;
+        const Vec2 start{p.x + 0.5f * static_cast<float>(dx), p.y + 0.5f * static_cast<float>(dy)};
+        if (Raycast(scene, start, direction, 0.5f)) continue;
         circle->SetPosition({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy), 0});
         if (auto* block = circle->GetComponent<Blocks>()) block->Changevalue();
       }
@@ -184,11 +186,11 @@ class BoardController : public Behaviour {
   // from a random candidate towards growing coordinates only; a call that places one also clears
   // the dead circles away.
   void Spawn(bool verticalEdge, float edge) {
-    for (const GameObject* live : FindGameObjectsWithTag("circle")) {
+    engine().ForEachGameObjectWithTag("circle", [&](const GameObject* live) {
       const Vec3 p = live->position();
       const float across = verticalEdge ? p.x : p.y;
       if (across == edge) posprecircles.push_back(Record(verticalEdge ? p.y : p.x));
-    }
+    });
     Position c = DrawCandidate();
     constexpr Position bound = static_cast<Position>(Derived::kScanBound);
     while (c < bound) {
@@ -199,10 +201,10 @@ class BoardController : public Behaviour {
       const float along = static_cast<float>(c);
       const Vec3 at = verticalEdge ? Vec3{edge, along, 0} : Vec3{along, edge, 0};
       if (circleNew != nullptr) cirlces.push_back(Instantiate(*circleNew, at));
-      for (GameObject* dead : FindGameObjectsWithTag("dead")) {
+      engine().ForEachGameObjectWithTag("dead", [&](GameObject* dead) {
         std::erase(cirlces, dead);
-        Destroy(dead, 0.2);
-      }
+        Destroy(dead, 0.2);  // queued: the scene's objects stay as they are during the walk
+      });
       break;
     }
     posprecircles.clear();

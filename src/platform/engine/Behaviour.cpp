@@ -17,6 +17,9 @@ void Behaviour::Destroy(GameObject* object, double seconds) const { engine().Des
 std::vector<GameObject*> Behaviour::FindGameObjectsWithTag(std::string_view tag) const {
   return engine().FindGameObjectsWithTag(tag);
 }
+std::size_t Behaviour::CountGameObjectsWithTag(std::string_view tag) const {
+  return engine().CountGameObjectsWithTag(tag);
+}
 void Behaviour::LoadScene(std::string name) const { engine().RequestScene(std::move(name)); }
 void Behaviour::ReloadScene() const { engine().RequestReload(); }
 

@@ -36,6 +36,7 @@ class Behaviour : public Component {
   GameObject* Instantiate(const GameObject& original, Vec3 position) const;
   void Destroy(GameObject* object, double seconds = 0) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  std::size_t CountGameObjectsWithTag(std::string_view tag) const;
   void LoadScene(std::string name) const;
   void ReloadScene() const;
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,9 @@ class Component {
  private:
   friend class GameObject;
   GameObject* owner_ = nullptr;
+  // The exact class, set when attached, so GetComponent of a final class needs no dynamic_cast.
+  const std::type_info* type_ = nullptr;
+  std::size_t typeHash_ = 0;
 };
 
 // Gives a component class its copy operation.

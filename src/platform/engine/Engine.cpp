@@ -74,7 +74,8 @@ void Engine::TickLogic(const InputFrame& input) {
     const std::size_t count = scene_->objects_.size();
     for (std::size_t i = 0; i < count; ++i) {
       GameObject& o = *scene_->objects_[i];
-      if (!o.activeInHierarchy()) continue;
+      // Most objects (cells, labels) have nothing to update: skip them before the hierarchy walk.
+      if (o.behaviours().empty() || !o.activeInHierarchy()) continue;
       for (std::size_t b = 0; b < o.behaviours().size() && o.activeInHierarchy(); ++b) {
         o.behaviours()[b]->Update();
       }
@@ -143,6 +144,12 @@ std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) co
     if (o->tag() == tag && o->activeInHierarchy()) found.push_back(o.get());
   }
   return found;
+}
+
+std::size_t Engine::CountGameObjectsWithTag(std::string_view tag) const {
+  std::size_t count = 0;
+  ForEachGameObjectWithTag(tag, [&count](const GameObject*) { ++count; });
+  return count;
 }
 
 bool Engine::HasPendingWork() const {

@@ -70,6 +70,16 @@ class Engine {
   // Fixture use, outside a frame: gone at once.
   void DestroyNow(GameObject* object);
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  // The same objects without building a list, for the frame's hot paths. `f` must not create,
+  // destroy, retag or switch objects; Destroy with a delay only queues, so it may.
+  std::size_t CountGameObjectsWithTag(std::string_view tag) const;
+  template <class F>
+  void ForEachGameObjectWithTag(std::string_view tag, F&& f) const {
+    if (!scene_) return;
+    for (const auto& o : scene_->objects_) {
+      if (o->tag() == tag && o->activeInHierarchy()) f(o.get());
+    }
+  }
 
   // Anything that needs frames to run without input: routines, delayed calls, destructions, a
   // scene switch. When false, a backend may block on input.

@@ -25,6 +25,7 @@ void GameObject::SetActive(bool active) {
   const bool wasActive = activeInHierarchy();
   active_ = active;
   if (isTemplate_) return;
+  scene_->ActivityChanged();
   if (active && activeInHierarchy()) {
     scene_->engine().OnActivated(*this);
   } else if (!active && wasActive) {
@@ -36,6 +37,7 @@ void GameObject::SetParent(GameObject* parent) {
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  if (!isTemplate_) scene_->ActivityChanged();
 }
 
 bool GameObject::IsSelfOrBelow(const GameObject* ancestor) const {
@@ -51,9 +53,23 @@ void GameObject::SetCollider(bool on) {
   if (!isTemplate_) scene_->SetCollider(*this, on);
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, const Component* original) {
   component->owner_ = this;
-  if (auto* b = dynamic_cast<Behaviour*>(component.get())) behaviours_.push_back(b);
+  const Component& attached = *component;
+  const std::type_info& type = typeid(attached);
+  // A copy of the same class (every Instantiate) needs no type-name hash and no dynamic_cast.
+  bool behaviour;
+  if (original != nullptr && *original->type_ == type) {
+    component->type_ = original->type_;
+    component->typeHash_ = original->typeHash_;
+    const auto& theirs = original->owner_->behaviours_;
+    behaviour = std::find(theirs.begin(), theirs.end(), original) != theirs.end();
+  } else {
+    component->type_ = &type;
+    component->typeHash_ = type.hash_code();
+    behaviour = dynamic_cast<Behaviour*>(component.get()) != nullptr;
+  }
+  if (behaviour) behaviours_.push_back(static_cast<Behaviour*>(component.get()));
   components_.push_back(std::move(component));
 }
 
@@ -68,7 +84,7 @@ GameObject& GameObject::CloneInto(Scene& scene, std::uint64_t id) const {
   for (const auto& c : components_) {
     auto cloned = c->Clone();
     map.Add(c.get(), cloned.get());
-    copy->Attach(std::move(cloned));
+    copy->Attach(std::move(cloned), c.get());
   }
   for (const auto& c : copy->components_) c->Remap(map);
   GameObject& adopted = scene.Adopt(std::move(copy));

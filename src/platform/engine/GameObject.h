@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -61,8 +63,17 @@ class GameObject {
   }
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if constexpr (std::is_final_v<T>) {
+      // Nothing derives from a final class, so the cast succeeds exactly when the class is T;
+      // the hash rules out the other components without comparing type names.
+      static const std::size_t hash = typeid(T).hash_code();
+      for (const auto& c : components_) {
+        if (c->typeHash_ == hash && *c->type_ == typeid(T)) return static_cast<T*>(c.get());
+      }
+    } else {
+      for (const auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      }
     }
     return nullptr;
   }
@@ -83,7 +94,8 @@ class GameObject {
 
  private:
   friend class Scene;
-  void Attach(std::unique_ptr<Component> component);
+  // `original`: the component `component` was copied from, if any.
+  void Attach(std::unique_ptr<Component> component, const Component* original = nullptr);
 
   Scene* scene_;
   std::string name_;

@@ -41,4 +41,11 @@ void AppendJsonString(std::string& out, std::string_view text);
 void AppendJsonNumber(std::string& out, float value);
 void AppendJsonNumber(std::string& out, double value);
 
+// What std::to_chars prints as a value's shortest form, made with printf instead, for standard
+// libraries that cannot print floats with to_chars (the browser's): the fewest digits that read
+// back, written plain or with an exponent, whichever is shorter (plain on a tie). Native tests
+// hold it to to_chars, so both builds print the same dumps.
+void AppendShortestByPrintf(std::string& out, float value);
+void AppendShortestByPrintf(std::string& out, double value);
+
 }  // namespace vintrel

@@ -40,12 +40,25 @@ void Scene::SetCollider(GameObject& object, bool on) {
   } else {
     std::erase(colliders_, &object);
   }
+  ActivityChanged();
+}
+
+const std::vector<GameObject*>& Scene::activeColliders() const {
+  if (activeCollidersStale_) {
+    activeColliders_.clear();
+    for (GameObject* o : colliders_) {
+      if (o->activeInHierarchy()) activeColliders_.push_back(o);
+    }
+    activeCollidersStale_ = false;
+  }
+  return activeColliders_;
 }
 
 void Scene::Remove(GameObject& object) {
   while (!object.children().empty()) Remove(*object.children().back());
   object.SetParent(nullptr);
   if (object.hasCollider()) std::erase(colliders_, &object);
+  ActivityChanged();
   auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& p) { return p.get() == &object; });
   if (it != objects_.end()) objects_.erase(it);
 }

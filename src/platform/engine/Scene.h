@@ -29,6 +29,8 @@ class Scene {
 
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   const std::vector<GameObject*>& colliders() const { return colliders_; }
+  // The colliders of objects active now, in no particular order: what a ray cast can hit.
+  const std::vector<GameObject*>& activeColliders() const;
   GameObject* Find(std::string_view name) const;
   bool live() const { return live_; }
 
@@ -39,6 +41,8 @@ class Scene {
   // Removes the object and everything below it.
   void Remove(GameObject& object);
   void SetCollider(GameObject& object, bool on);
+  // Something was switched on or off, or moved in the hierarchy.
+  void ActivityChanged() { activeCollidersStale_ = true; }
 
   Engine* engine_;
   std::string name_;
@@ -46,6 +50,10 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::vector<GameObject*> colliders_;
+  // Built on demand: switched-off circles stay in colliders_ (and in a board's list) for the rest
+  // of a game, and every ray cast of every move would walk past them again.
+  mutable std::vector<GameObject*> activeColliders_;
+  mutable bool activeCollidersStale_ = true;
 };
 
 }  // namespace vintrel

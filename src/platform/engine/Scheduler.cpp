@@ -112,12 +112,13 @@ void Scheduler::ResumeAll(std::vector<RoutineHandle>& queue) {
 void Scheduler::ResumeFrame() {
   ResumeAll(nextFrame_);
 
-  std::vector<RoutineHandle> due;
   auto keep = std::stable_partition(timed_.begin(), timed_.end(),
                                     [this](const TimedWait& w) { return w.due > frame_; });
-  for (auto it = keep; it != timed_.end(); ++it) due.push_back(it->routine);
+  scratch_.clear();
+  for (auto it = keep; it != timed_.end(); ++it) scratch_.push_back(it->routine);
   timed_.erase(keep, timed_.end());
-  for (const RoutineHandle h : due) Resume(h);
+  for (const RoutineHandle h : scratch_) Resume(h);
+  scratch_.clear();
 
   const std::size_t count = calls_.size();  // calls scheduled now wait for a later frame
   for (std::size_t i = 0; i < count; ++i) {

@@ -8,8 +8,7 @@ namespace vintrel {
 
 bool Raycast(const Scene& scene, Vec2 origin, Vec2 direction, float distance) {
   constexpr float r2 = kColliderRadius * kColliderRadius;
-  for (const GameObject* o : scene.colliders()) {
-    if (!o->activeInHierarchy()) continue;
+  for (const GameObject* o : scene.activeColliders()) {
     const Vec3 p = o->position();
     const Vec2 toCentre = Vec2{p.x, p.y} - origin;
     // Closest point of the segment to the circle's centre.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "platform/engine/Scene.h"
 
@@ -106,6 +107,7 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out)
   out.commands.push_back(clear);
 
   std::vector<WorldItem> world;
+  world.reserve(2 * scene.objects().size());  // a sprite and a text at most per object
   std::vector<const GameObject*> screen;
   for (const auto& owned : scene.objects()) {
     const GameObject& o = *owned;
@@ -143,8 +145,13 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out)
       }
     }
   }
-  std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
-  for (auto& item : world) out.commands.push_back(std::move(item.command));
+  // Sorts (order, place) pairs rather than the large commands; the place keeps scene order among
+  // equal orders, as a stable sort would.
+  std::vector<std::pair<int, std::size_t>> byOrder(world.size());
+  for (std::size_t i = 0; i < world.size(); ++i) byOrder[i] = {world[i].order, i};
+  std::sort(byOrder.begin(), byOrder.end());
+  out.commands.reserve(1 + world.size() + 3 * screen.size());
+  for (const auto& [order, i] : byOrder) out.commands.push_back(std::move(world[i].command));
   for (const GameObject* o : screen) AppendScreenItems(*o, m, out);
 }
 
