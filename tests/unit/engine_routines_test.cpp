@@ -101,6 +101,26 @@ TEST_F(RoutineTest, FrameOrderIsNextFrameThenSecondsThenDelayedCalls) {
   EXPECT_EQ(events, (std::vector<std::string>{"b step 12", "b resumed 12", "a resumed 12", "a called 12"}));
 }
 
+// Starts a routine from its Update once, in frame 3.
+struct UpdateStarter final : BehaviourBase<UpdateStarter> {
+  Recorder* recorder = nullptr;
+  void Update() override {
+    if (engine().frame() == 3) recorder->StartCoroutine(recorder->EveryFrame());
+  }
+};
+
+TEST_F(RoutineTest, NextFrameWaitBegunDuringUpdateResumesInTheFollowingFrame) {
+  std::vector<std::string> events;
+  Load([&](Scene& s) {
+    GameObject& o = s.Create("o");
+    auto& r = o.AddComponent<Recorder>();
+    r.events = &events;
+    o.AddComponent<UpdateStarter>().recorder = &r;
+  });
+  Frames(5);
+  EXPECT_EQ(events, (std::vector<std::string>{"r step 3", "r step 4", "r step 5"}));
+}
+
 TEST_F(RoutineTest, SwitchOffStopsRoutinesButNotDelayedCalls) {
   std::vector<std::string> events;
   GameObject* parent = nullptr;

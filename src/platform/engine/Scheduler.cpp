@@ -7,7 +7,9 @@
 
 namespace vintrel {
 
-void NextFrame::await_suspend(Routine::Handle h) const { h.promise().scheduler->WaitNextFrame(h.promise().self); }
+void NextFrame::await_suspend(Routine::Handle h) const {
+  h.promise().scheduler->WaitNextFrame(h.promise().self);
+}
 void Seconds::await_suspend(Routine::Handle h) const {
   h.promise().scheduler->WaitSeconds(h.promise().self, seconds);
 }
@@ -109,8 +111,23 @@ void Scheduler::ResumeAll(std::vector<RoutineHandle>& queue) {
   scratch_.clear();
 }
 
+void Scheduler::ResumeNextFrameWaits() {
+  scratch_.clear();
+  std::size_t kept = 0;
+  for (const FrameWait& w : nextFrame_) {
+    if (w.begun < frame_) {
+      scratch_.push_back(w.routine);
+    } else {
+      nextFrame_[kept++] = w;  // began this frame, in an Update: its next frame is the next one
+    }
+  }
+  nextFrame_.resize(kept);
+  for (const RoutineHandle h : scratch_) Resume(h);  // waits begun now go to the next frame
+  scratch_.clear();
+}
+
 void Scheduler::ResumeFrame() {
-  ResumeAll(nextFrame_);
+  ResumeNextFrameWaits();
 
   auto keep = std::stable_partition(timed_.begin(), timed_.end(),
                                     [this](const TimedWait& w) { return w.due > frame_; });
@@ -130,7 +147,9 @@ void Scheduler::ResumeFrame() {
   std::erase_if(calls_, [](const DelayedCall& c) { return !c.live; });
 }
 
-void Scheduler::ResumeEndOfFrame() { ResumeAll(endOfFrame_); }
+void Scheduler::ResumeEndOfFrame() {
+  ResumeAll(endOfFrame_);
+}
 
 void Scheduler::Clear() {
   for (std::uint32_t i = 0; i < slots_.size(); ++i) {
@@ -145,10 +164,13 @@ void Scheduler::Clear() {
   calls_.clear();
 }
 
-bool Scheduler::HasPending() const { return live_ > 0 || DelayedCallCount() > 0; }
+bool Scheduler::HasPending() const {
+  return live_ > 0 || DelayedCallCount() > 0;
+}
 
 std::size_t Scheduler::DelayedCallCount() const {
-  return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return c.live; }));
+  return static_cast<std::size_t>(
+      std::count_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return c.live; }));
 }
 
 }  // namespace vintrel

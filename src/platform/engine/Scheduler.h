@@ -45,7 +45,7 @@ class Scheduler {
   std::size_t DelayedCallCount() const;
 
   // Used by the awaitables.
-  void WaitNextFrame(RoutineHandle h) { nextFrame_.push_back(h); }
+  void WaitNextFrame(RoutineHandle h) { nextFrame_.push_back({h, frame_}); }
   void WaitSeconds(RoutineHandle h, double seconds);
   void WaitEndOfFrame(RoutineHandle h) { endOfFrame_.push_back(h); }
 
@@ -56,6 +56,10 @@ class Scheduler {
     std::uint32_t generation = 0;
     bool running = false;
     bool stopped = false;
+  };
+  struct FrameWait {
+    RoutineHandle routine;
+    FrameNo begun;  // a wait begun during frame k resumes in frame k + 1, never in k itself
   };
   struct TimedWait {
     RoutineHandle routine;
@@ -73,13 +77,14 @@ class Scheduler {
   void Resume(RoutineHandle h);
   void Free(std::uint32_t slot);
   void ResumeAll(std::vector<RoutineHandle>& queue);
+  void ResumeNextFrameWaits();
 
   FrameNo frame_ = 0;
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
   std::uint32_t nextGeneration_ = 1;
   std::size_t live_ = 0;
-  std::vector<RoutineHandle> nextFrame_;
+  std::vector<FrameWait> nextFrame_;
   std::vector<TimedWait> timed_;
   std::vector<RoutineHandle> endOfFrame_;
   std::vector<DelayedCall> calls_;
