@@ -17,6 +17,23 @@ struct WorldItem {
   DrawCommand command;
 };
 
+// "Score \n5" keeps its blank in the text, but a centred line should not lean left because of it.
+std::string WithoutTrailingBlanks(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);
+    const std::size_t stop = end == std::string::npos ? text.size() : end;
+    std::size_t last = stop;
+    while (last > start && text[last - 1] == ' ') --last;
+    out.append(text, start, last - start);
+    if (end == std::string::npos) return out;
+    out += '\n';
+    start = end + 1;
+  }
+}
+
 void AppendScreenItems(const GameObject& o, const ScreenMapping& m, DrawList& out) {
   const auto* rect = o.GetComponent<ScreenRect>();
   Vec2 centre, size;
@@ -55,7 +72,7 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, DrawList& ou
       c.y = centre.y;
       c.w = size.x;
       c.h = size.y;
-      c.text = text->text;
+      c.text = WithoutTrailingBlanks(text->text);
       c.fontSize = text->fontSize * m.canvasScale();
       c.align = text->align;
       out.commands.push_back(std::move(c));
@@ -196,8 +213,8 @@ std::string DrawList::ToText() const {
     std::snprintf(buf, sizeof buf, "%s %.1f %.1f %.1f %.1f r%.1f rgba(%.3f,%.3f,%.3f,%.3f)",
                   kKinds[static_cast<int>(c.kind)], static_cast<double>(c.x), static_cast<double>(c.y),
                   static_cast<double>(c.w), static_cast<double>(c.h), static_cast<double>(c.radius),
-                  static_cast<double>(c.color.r), static_cast<double>(c.color.g), static_cast<double>(c.color.b),
-                  static_cast<double>(c.color.a));
+                  static_cast<double>(c.color.r), static_cast<double>(c.color.g),
+                  static_cast<double>(c.color.b), static_cast<double>(c.color.a));
     out += buf;
     if (c.kind == DrawCommand::Kind::Text) {
       std::snprintf(buf, sizeof buf, " size %.1f \"", static_cast<double>(c.fontSize));
