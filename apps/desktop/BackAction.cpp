@@ -5,25 +5,13 @@
 
 namespace vintrel {
 
-bool DesktopBack(Engine& engine) {
+InputRouter::Back DesktopBack(Engine& engine) {
   const Scene* scene = engine.scene();
-  if (scene == nullptr) return false;
-  if (scene->name() == "Game") {
-    if (Button* home = FindButton(*scene, "Home")) {
-      home->Press();
-      return true;
-    }
-    return false;
-  }
-  if (scene->name() == "Tut") {
-    engine.RequestScene("Menu");
-    return true;
-  }
-  if (Button* close = FindButton(*scene, "OnExitHelp")) {
-    close->Press();
-    return true;
-  }
-  return false;
+  if (scene == nullptr) return {};
+  if (scene->name() == "Game") return {FindButton(*scene, "Home"), {}};
+  // The tutorial has no button back to the menu.
+  if (scene->name() == "Tut") return {nullptr, "Menu"};
+  return {FindButton(*scene, "OnExitHelp"), {}};
 }
 
 }  // namespace vintrel

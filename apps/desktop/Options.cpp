@@ -31,7 +31,9 @@ std::string DesktopUsage() {
          "  --moves N                 play N random arrow-key moves before the picture (0)\n"
          "  --seed S                  seed of the game and of those moves (1)\n"
          "  --dump-on-exit FILE       write the game's state as JSON when the window closes\n"
-         "  --shot-on-exit FILE       write the window's last frame (PNG) when it closes\n";
+         "  --shot-on-exit FILE       write the window's last frame (PNG) when it closes\n"
+         "  --record FILE             record the session as a vintrel-sim script (replays to the same\n"
+         "                            state); rewritten at most once a second while playing, and at exit\n";
 }
 
 bool ParseDesktopOptions(const std::vector<std::string_view>& args, DesktopOptions& o, std::string& error) {
@@ -85,10 +87,17 @@ bool ParseDesktopOptions(const std::vector<std::string_view>& args, DesktopOptio
     } else if (a == "--shot-on-exit") {
       if (!value(1)) return false;
       o.shotOnExit = args[++i];
+    } else if (a == "--record") {
+      if (!value(1)) return false;
+      o.record = args[++i];
     } else {
       error = "unknown option " + std::string(a);
       return false;
     }
+  }
+  if (!o.record.empty() && !o.screenshotFile.empty()) {
+    error = "--record records the window's session; a --screenshot has none";
+    return false;
   }
   return true;
 }

@@ -21,6 +21,7 @@ struct DesktopOptions {
   bool seedGiven = false;
   std::string dumpOnExit;  // --dump-on-exit FILE: the state as JSON when the window closes
   std::string shotOnExit;  // --shot-on-exit FILE.png: the last frame when the window closes
+  std::string record;      // --record FILE: the session as a vintrel-sim script
 };
 
 // False with `error` set for a bad command line.

@@ -2,10 +2,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <ostream>
 
 #include "BackAction.h"
 #include "DesktopServices.h"
+#include "SessionRecording.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/InputRouter.h"
 #include "platform/sdl/Painter.h"
@@ -66,12 +68,22 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
   const std::uint64_t seed = o.seedGiven ? o.seed : FreshSeed();
   Engine engine(services.services(), seed);
   RegisterScenes(engine);
+  std::optional<SessionRecording> recording;
+  if (!o.record.empty()) recording.emplace(o.record, seed, "Menu", services.settings(), services.notes());
   engine.LoadSceneNow("Menu");
   InputRouter router(engine, DesktopBack);
   WindowLoop loop(engine, *window, router, *painter, services.notices(), services.notes());
+  if (recording) {
+    router.SetListener(&*recording);
+    loop.SetChore([&recording] { return recording->Keep(SdlMilliseconds()); });
+  }
   loop.Run();
 
   int status = 0;
+  if (recording && !recording->Save()) {
+    err << "vintrel: cannot write " << o.record << '\n';
+    status = 1;
+  }
   if (!o.shotOnExit.empty()) {
     int w = 0, h = 0;
     const std::vector<std::uint8_t> pixels = loop.Snapshot(w, h);

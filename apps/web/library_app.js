@@ -11,9 +11,21 @@ mergeInto(LibraryManager.library, {
   },
 
   // What a page (or a test) may ask of the running game: its state as the headless driver dumps
-  // it, the buttons on screen in CSS pixels, whether the frame loop runs, the notice on screen.
+  // it (an object, or the dump's very text), the game so far as a vintrel-sim script (and a
+  // download of it), the buttons on screen in CSS pixels, whether the frame loop runs, the notice
+  // on screen.
   vw_expose: function (game) {
-    window.vintrelState = () => JSON.parse(UTF8ToString(_vintrel_state(game)));
+    window.vintrelStateText = () => UTF8ToString(_vintrel_state(game));
+    window.vintrelState = () => JSON.parse(window.vintrelStateText());
+    window.vintrelRecording = () => UTF8ToString(_vintrel_recording(game));
+    window.vintrelSaveRecording = (name = "vintrel-game.sim") => {
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([window.vintrelRecording()], {type: "text/plain"}));
+      link.download = name;
+      link.click();
+      setTimeout(() => URL.revokeObjectURL(link.href), 0);
+      return name;
+    };
     window.vintrelButtons = () => JSON.parse(UTF8ToString(_vintrel_buttons(game)));
     window.vintrelLoopRunning = () => _vintrel_loop_running(game) !== 0;
     window.vintrelNotice = () => UTF8ToString(_vintrel_notice(game));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "PageRecording.h"
 #include "inspect/StateDump.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Json.h"
@@ -28,7 +29,7 @@
 extern "C" {
 // "?seed=N" in the address replays a game (tests, bug reports); otherwise every visit differs.
 double vw_seed();
-// Gives the page window.vintrelState() and the other inspection calls.
+// Gives the page window.vintrelState(), window.vintrelRecording() and the other inspection calls.
 void vw_expose(void* game);
 }
 
@@ -39,7 +40,8 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 
 struct WebGame {
-  explicit WebGame(std::uint64_t seed) : engine(Services{settings, log, os, analytics, &android}, seed) {}
+  explicit WebGame(std::uint64_t seed)
+      : recording(seed, "Menu", settings), engine(Services{settings, log, os, analytics, &android}, seed) {}
 
   ConsoleLog console;
   RecordingLog log{&console};
@@ -52,6 +54,7 @@ struct WebGame {
   WebAnalytics browserAnalytics;
   TeeAnalytics analytics{recordedAnalytics, browserAnalytics};
   InProcessAndroidBridge android{os, log};
+  PageRecording recording;  // before the engine: it takes the settings as the game finds them
   Engine engine;
   CanvasRenderer canvas{kCanvas};
   WebInput input{engine, canvas, kCanvas};
@@ -100,6 +103,13 @@ VINTREL_WEB_EXPORT const char* vintrel_state(void* game) {
   return g.reply.c_str();
 }
 
+// The game so far as a vintrel-sim script.
+VINTREL_WEB_EXPORT const char* vintrel_recording(void* game) {
+  auto& g = vintrel::Game(game);
+  g.reply = g.recording.Text();
+  return g.reply.c_str();
+}
+
 VINTREL_WEB_EXPORT const char* vintrel_buttons(void* game) {
   auto& g = vintrel::Game(game);
   g.reply = vintrel::ButtonsJson(g);
@@ -124,6 +134,7 @@ int main() {
   auto* game = new WebGame(static_cast<std::uint64_t>(vw_seed()));
   WebLoop& loop = game->loop;
   game->input.SetWake([&loop] { loop.RequestFrame(); });
+  game->input.SetListener(&game->recording);
   game->notice.SetWake([&loop] { loop.RequestFrame(); });
   game->input.Install();
   RegisterScenes(game->engine);

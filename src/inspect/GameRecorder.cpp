@@ -1,6 +1,7 @@
 #include "inspect/GameRecorder.h"
 
 #include "platform/engine/Json.h"
+#include "platform/services/SettingsStore.h"
 
 namespace vintrel {
 
@@ -10,8 +11,22 @@ void AppendNumber(std::string& out, float v) {
 }
 }  // namespace
 
-GameRecorder::GameRecorder(std::uint64_t seed, std::string_view firstScene) {
-  text_ = "# recorded game\nseed " + std::to_string(seed) + "\nscene " + std::string(firstScene) + "\n";
+GameRecorder::GameRecorder(std::uint64_t seed, std::string_view firstScene, std::string_view origin,
+                           const SettingsStore* settings) {
+  text_ = "# " + std::string(origin) + "\nseed " + std::to_string(seed) + "\n";
+  if (settings != nullptr) {
+    for (const auto& [key, value] : settings->Entries())
+      text_ += "set " + key + " " + std::to_string(value) + "\n";
+  }
+  text_ += "scene " + std::string(firstScene) + "\n";
+}
+
+void GameRecorder::LoadScene(std::string_view name) {
+  FlushIdle(text_);
+  idleFrames_ = 0;
+  text_ += "scene ";
+  text_ += name;
+  text_ += '\n';
 }
 
 void GameRecorder::FlushIdle(std::string& out) const {

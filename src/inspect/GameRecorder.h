@@ -7,12 +7,19 @@
 
 namespace vintrel {
 
+class SettingsStore;
+
 // Writes a played game as a vintrel-sim script: the seed, the scene the game opened in, and per
 // frame the released keys, the touches and the buttons pressed before it. Replaying the script
 // reaches the same state on every build.
 class GameRecorder {
  public:
-  GameRecorder(std::uint64_t seed, std::string_view firstScene);
+  // `origin` names the front end in the script's first line; `settings` are what the game reads
+  // at launch (the driver starts with none), written as `set` lines.
+  GameRecorder(std::uint64_t seed, std::string_view firstScene, std::string_view origin = "recorded game",
+               const SettingsStore* settings = nullptr);
+  // A scene the front end loads itself, between two frames.
+  void LoadScene(std::string_view name);
   // A button press between two frames.
   void Press(std::string_view operation);
   // The input of one frame, recorded as the frame runs.

@@ -4,114 +4,13 @@
 #include <string>
 
 #include "BackAction.h"
-#include "DesktopFixture.h"
+#include "InputFixture.h"
 #include "board/BoardAccess.h"
 #include "frontend/MenuController.h"
 #include "platform/sdl/InputRouter.h"
 
 namespace vintrel::testing {
 namespace {
-
-SDL_Event KeyEvent(Uint32 type, SDL_Keycode key) {
-  SDL_Event e{};
-  e.type = type;
-  e.key.type = type;
-  e.key.state = type == SDL_KEYUP ? SDL_RELEASED : SDL_PRESSED;
-  e.key.keysym.sym = key;
-  return e;
-}
-
-SDL_Event MouseButton(Uint32 type, int x, int y, Uint32 which = 0, Uint8 button = SDL_BUTTON_LEFT) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.type = type;
-  e.button.which = which;
-  e.button.button = button;
-  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-  e.button.x = x;
-  e.button.y = y;
-  return e;
-}
-
-SDL_Event MouseMotion(int x, int y, Uint32 which = 0, Uint32 buttons = SDL_BUTTON_LMASK) {
-  SDL_Event e{};
-  e.type = SDL_MOUSEMOTION;
-  e.motion.type = SDL_MOUSEMOTION;
-  e.motion.which = which;
-  e.motion.state = buttons;
-  e.motion.x = x;
-  e.motion.y = y;
-  return e;
-}
-
-SDL_Event Finger(Uint32 type, float x, float y, SDL_FingerID finger = 7) {
-  SDL_Event e{};
-  e.type = type;
-  e.tfinger.type = type;
-  e.tfinger.touchId = 3;
-  e.tfinger.fingerId = finger;
-  e.tfinger.x = x;
-  e.tfinger.y = y;
-  e.tfinger.pressure = 1;
-  return e;
-}
-
-SDL_Event WindowEvent(Uint8 what) {
-  SDL_Event e{};
-  e.type = SDL_WINDOWEVENT;
-  e.window.type = SDL_WINDOWEVENT;
-  e.window.event = what;
-  return e;
-}
-
-struct InputTest : SdlTest {
-  GameOnDesktop game;
-  InputRouter router{game.engine, DesktopBack};
-  InputFrame frame;
-  bool wanted = false;  // some event since the last Pump asked for a frame
-
-  void SetUp() override {
-    SdlTest::SetUp();
-    router.SetViewport({540, 960, 540, 960});
-  }
-  void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
-  void Pump() {
-    wanted = false;
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) wanted = router.Handle(e) || wanted;
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) {
-      router.TakeFrame(frame);
-      game.engine.Tick(frame);
-    }
-  }
-  void StartGrid3() {
-    MenuController::ModeNum = 3;
-    game.engine.LoadSceneNow("Game");
-    Frames(30);
-    ASSERT_EQ(FirstCircle(), (Vec3{0, 0, 0}));
-  }
-  Vec3 FirstCircle() {
-    Vec3 at{99, 99, 99};
-    VisitRunningBoard(game.scene(),
-                      [&](auto& board, std::string_view) { at = board.Circles().at(0)->position(); });
-    return at;
-  }
-  std::size_t CircleCount() {
-    std::size_t n = 0;
-    VisitRunningBoard(game.scene(), [&](auto& board, std::string_view) { n = board.Circles().size(); });
-    return n;
-  }
-  // Centre of a screen element in output pixels from the top left, for an output of w x h.
-  Vec2 CentreOf(const char* object, float w, float h) {
-    const GameObject* o = game.scene().Find(object);
-    EXPECT_NE(o, nullptr) << object;
-    Vec2 centre, size;
-    MappingFor(game.scene(), w, h).Place(*o->GetComponent<ScreenRect>(), centre, size);
-    return centre;
-  }
-};
 
 TEST_F(InputTest, ArrowKeyReleaseMovesTheBoardOneCell) {
   StartGrid3();

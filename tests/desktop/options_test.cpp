@@ -28,9 +28,14 @@ TEST(DesktopOptionsTest, ParsesTheCommandLine) {
   EXPECT_EQ(o.dumpOnExit, "d.json");
   EXPECT_EQ(o.shotOnExit, "s.png");
 
+  DesktopOptions window;
+  ASSERT_TRUE(ParseDesktopOptions({"--record", "game.sim", "--seed", "3"}, window, error)) << error;
+  EXPECT_EQ(window.record, "game.sim");
+
   DesktopOptions plain;
   ASSERT_TRUE(ParseDesktopOptions({}, plain, error));
   EXPECT_TRUE(plain.screenshotFile.empty());
+  EXPECT_TRUE(plain.record.empty());
   EXPECT_EQ(plain.width, 540);
   EXPECT_EQ(plain.height, 960);
   EXPECT_FALSE(plain.seedGiven);
@@ -50,6 +55,8 @@ TEST(DesktopOptionsTest, RejectsBadCommandLines) {
       {"--seed", "-3"},
       {"--seed"},
       {"--dump-on-exit"},
+      {"--record"},
+      {"--screenshot", "Menu", "x.png", "--record", "game.sim"},
       {"--what"},
       {"Menu"},
   };

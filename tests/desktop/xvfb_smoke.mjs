@@ -1,14 +1,15 @@
 // The real window on a virtual X display: it appears, a click on "3 x 3" starts a game, an arrow
-// key and a mouse drag each slide the circle, Escape in the menu closes it, and the last frame it
-// wrote is a picture of the game. Exits 77 (skipped) without Xvfb or xdotool.
+// key and a mouse drag each slide the circle, Escape in the menu closes it, the last frame it
+// wrote is a picture of the game, and what --record wrote replays in vintrel-sim (when given as the
+// second argument) to the state it dumped at exit. Exits 77 (skipped) without Xvfb or xdotool.
 import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { NIGHT, distinctColours, near, pixel, readPng } from './png.mjs';
+import { findWindow, gridButtonY, has, sleep, startXvfb, stopGame, xdotool } from './xvfb.mjs';
 
-const vintrel = process.argv[2];
-const has = (tool) => spawnSync('sh', ['-c', `command -v ${tool}`]).status === 0;
+const [vintrel, sim] = process.argv.slice(2);
 for (const tool of ['Xvfb', 'xdotool']) {
   if (!has(tool)) {
     console.log(`SKIP: ${tool} is not installed (apt-get install xvfb xdotool)`);
@@ -16,69 +17,47 @@ for (const tool of ['Xvfb', 'xdotool']) {
   }
 }
 
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const problems = [];
 const check = (ok, what) => {
   if (!ok) problems.push(what);
 };
 
-// Xvfb picks a free display and says which on the pipe given as -displayfd.
-function startXvfb() {
-  const x = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
-    stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
-  });
-  return new Promise((resolve, reject) => {
-    let text = '';
-    const timer = setTimeout(() => reject(new Error('Xvfb did not start in 20 s')), 20000);
-    x.stdio[3].on('data', (d) => {
-      text += d;
-      if (text.includes('\n')) {
-        clearTimeout(timer);
-        resolve({ x, display: `:${text.trim()}` });
-      }
-    });
-    x.on('exit', (code) => reject(new Error(`Xvfb exited with ${code}`)));
-  });
-}
-
 const dir = mkdtempSync(join(tmpdir(), 'vintrel-xvfb-'));
 let xvfb;
 const env = () => ({ ...process.env, DISPLAY: xvfb.display, XDG_DATA_HOME: join(dir, 'data'), SDL_VIDEODRIVER: 'x11' });
-const xdo = (...args) => {
-  const r = spawnSync('xdotool', args, { encoding: 'utf8', env: env(), timeout: 20000 });
-  if (r.status !== 0) throw new Error(`xdotool ${args.join(' ')}: ${r.status} ${r.stderr}`);
-  return r.stdout;
-};
+const xdo = (...args) => xdotool(env(), ...args);
 
-// Starts the game, waits for its window, clicks "3 x 3"; returns what the steps need.
+// Starts the game (recording it), waits for its window, clicks "3 x 3"; returns what the steps need.
 async function startGame(name) {
   const dump = join(dir, `${name}.json`);
   const shot = join(dir, `${name}.png`);
-  const child = spawn(vintrel, ['--seed', '7', '--dump-on-exit', dump, '--shot-on-exit', shot], {
+  const record = join(dir, `${name}.sim`);
+  const child = spawn(vintrel, ['--seed', '7', '--dump-on-exit', dump, '--shot-on-exit', shot, '--record', record], {
     env: env(),
     stdio: ['ignore', 'inherit', 'inherit'],
   });
   const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
-  const id = xdo('search', '--sync', '--onlyvisible', '--name', '^Vintrel$').trim().split('\n')[0];
-  const geometry = Object.fromEntries(
-    xdo('getwindowgeometry', '--shell', id).trim().split('\n').map((l) => l.split('=')),
-  );
-  const w = Number(geometry.WIDTH), h = Number(geometry.HEIGHT);
-  // The grid buttons sit 860, 1070 and 1280 reference pixels below the top of a 1080 x 1920 canvas.
-  const scale = Math.min(w / 1080, h / 1920);
+  const { id, w, h } = findWindow(env());
   await sleep(300);
-  xdo('mousemove', '--window', id, String(Math.round(w / 2)), String(Math.round(860 * scale)), 'click', '1');
+  xdo('mousemove', '--window', id, String(Math.round(w / 2)), String(gridButtonY(w, h, 3)), 'click', '1');
   await sleep(800);
-  return { child, exited, id, w, h, dump, shot };
+  return { child, exited, id, w, h, dump, shot, record };
 }
 
+// Closes the game; its state at exit, after checking that the recording replays to it.
 async function stop(game) {
-  game.child.kill('SIGTERM');  // SDL turns it into a quit event; the dump and picture follow
-  const timeout = sleep(15000).then(() => ({ code: 'timeout' }));
-  const end = await Promise.race([game.exited, timeout]);
-  if (end.code === 'timeout') game.child.kill('SIGKILL');
+  const end = await stopGame(game.child, game.exited);
   check(end.code === 0, `vintrel ended with ${JSON.stringify(end)}`);
-  return existsSync(game.dump) ? JSON.parse(readFileSync(game.dump, 'utf8')) : null;
+  if (!existsSync(game.dump)) return null;
+  const dump = readFileSync(game.dump, 'utf8');
+  if (!existsSync(game.record)) {
+    check(false, `no recording at ${game.record}`);
+  } else if (sim) {
+    const replay = spawnSync(sim, [], { input: readFileSync(game.record, 'utf8') + 'dump\n', encoding: 'utf8' });
+    check(replay.status === 0, `vintrel-sim on ${game.record}: ${replay.status} ${replay.stderr}`);
+    check(replay.stdout === dump, `the recording ${game.record} replays to another state than the window's`);
+  }
+  return JSON.parse(dump);
 }
 
 function checkMovedLeft(name, state) {

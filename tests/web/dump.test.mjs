@@ -2,14 +2,9 @@
 // written down as a driver script and replayed by vintrel-sim (the web build's own, under node),
 // ends in the very same state.
 import assert from "node:assert/strict";
-import {spawnSync} from "node:child_process";
-import {existsSync} from "node:fs";
-import {dirname, join} from "node:path";
 import {after, before, test} from "node:test";
 
-import {button, handClock, launchBrowser, noErrors, openPhone, siteDir, startSite, state} from "./helpers.mjs";
-
-const simJs = process.env.VINTREL_SIM_JS ?? join(dirname(siteDir), "vintrel-sim.js");
+import {built, button, handClock, launchBrowser, noErrors, openPhone, runSim, startSite, state, wasmSim} from "./helpers.mjs";
 
 let browser;
 let site;
@@ -24,7 +19,7 @@ after(async () => {
 
 // The page runs one logic frame per 60 Hz frame of the hand-turned clock.
 test("a game played in the page replays in vintrel-sim to the same dump", async () => {
-  assert.ok(existsSync(simJs), `no driver at ${simJs}: build the web preset`);
+  assert.ok(built(wasmSim), `no driver at ${wasmSim.file}: build the web preset`);
   const seed = 11;
   const {context, page, errors, cdp} = await openPhone(browser, `${site.url}?seed=${seed}`, {init: [handClock], ready: false});
   let ms = 0;
@@ -86,9 +81,7 @@ test("a game played in the page replays in vintrel-sim to the same dump", async 
   script.push("dump");
 
   const inPage = await state(page);
-  const run = spawnSync(process.execPath, ["--no-experimental-fetch", simJs], {input: script.join("\n") + "\n", encoding: "utf8"});
-  assert.equal(run.status, 0, `vintrel-sim failed: ${run.stderr}\nscript:\n${script.join("\n")}`);
-  const replayed = JSON.parse(run.stdout.trim().split("\n").at(-1));
+  const replayed = JSON.parse(runSim(wasmSim, script.join("\n") + "\n").trim().split("\n").at(-1));
   assert.ok(inPage.circles.length >= 4, "the game got under way");
   assert.deepEqual(inPage, replayed, `script:\n${script.join("\n")}`);
   noErrors(errors);

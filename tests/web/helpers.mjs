@@ -2,7 +2,8 @@
 // loopback port, a phone, and the game's state as the page reports it (window.vintrelState(), the
 // same JSON as the vintrel-sim dump).
 import assert from "node:assert/strict";
-import {accessSync, constants, cpSync, mkdirSync, mkdtempSync, rmSync} from "node:fs";
+import {spawnSync} from "node:child_process";
+import {accessSync, constants, cpSync, existsSync, mkdirSync, mkdtempSync, rmSync} from "node:fs";
 import {tmpdir} from "node:os";
 import {delimiter, dirname, join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
@@ -218,4 +219,19 @@ export function picture(name) {
 
 export function noErrors(errors) {
   assert.deepEqual(errors, [], "the page logged errors");
+}
+
+// The headless driver: the web build's own (vintrel-sim.js beside the site, run by node) and the
+// native one (build/dev, or VINTREL_SIM), which replay the same scripts. `file` may be missing.
+const simJs = process.env.VINTREL_SIM_JS ?? join(dirname(siteDir), "vintrel-sim.js");
+export const wasmSim = {name: "vintrel-sim.js", file: simJs, command: process.execPath, args: ["--no-experimental-fetch", simJs]};
+const simBin = process.env.VINTREL_SIM ?? join(repo, "build/dev/vintrel-sim");
+export const nativeSim = {name: "native vintrel-sim", file: simBin, command: simBin, args: []};
+export const built = (sim) => existsSync(sim.file);
+
+// What `sim` prints for `script`; fails with the driver's complaint and the script.
+export function runSim(sim, script) {
+  const run = spawnSync(sim.command, sim.args, {input: script, encoding: "utf8", maxBuffer: 64 << 20});
+  assert.equal(run.status, 0, `${sim.name} failed: ${run.error ?? ""}${run.stderr}\nscript:\n${script}`);
+  return run.stdout;
 }

@@ -89,9 +89,28 @@ void InputRouter::RunPresses(const InputFrame& frame) {
     if (scene == nullptr) continue;
     for (const auto& o : scene->objects()) {
       if (o->id() != id || !o->activeInHierarchy()) continue;
-      if (const Button* button = o->GetComponent<Button>()) button->Press();
+      if (const Button* button = o->GetComponent<Button>()) PressButton(*button);
       break;
     }
+  }
+}
+
+void InputRouter::PressButton(const Button& button) {
+  if (listener_ != nullptr) listener_->Pressed(button.operation);
+  button.Press();
+}
+
+void InputRouter::GoBack() {
+  const Back back = back_ ? back_(engine_) : Back{};
+  if (back.press != nullptr) {
+    PressButton(*back.press);
+  } else if (!back.scene.empty()) {
+    // Loaded now rather than at the end of the next frame: between two frames is where a replay
+    // can load it too.
+    if (listener_ != nullptr) listener_->LoadingScene(back.scene);
+    engine_.LoadSceneNow(back.scene);
+  } else {
+    quit_ = true;
   }
 }
 
@@ -118,7 +137,7 @@ bool InputRouter::OnKey(const SDL_KeyboardEvent& key) {
       break;
     case SDLK_ESCAPE:
     case SDLK_AC_BACK:
-      if (!back_ || !back_(engine_)) quit_ = true;
+      GoBack();
       return true;
     default:
       return false;
@@ -217,6 +236,7 @@ void InputRouter::TakeFrame(InputFrame& frame) {
   tracker_.Emit(frame);
   for (Pointer& p : pointers_) p.reported = true;
   RunPresses(frame);
+  if (listener_ != nullptr) listener_->Frame(frame);
 }
 
 }  // namespace vintrel

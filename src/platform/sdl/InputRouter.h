@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -31,8 +33,25 @@ class InputRouter {
   // tap: the boards see a swipe from 20 pixels on.
   static constexpr float kTapSlop = 20;
 
-  // Escape: what the scene's back action does; false when it has none, and the window closes.
-  using BackAction = std::function<bool(Engine&)>;
+  // Escape: where the scene goes back to. The router carries it out, so that a recording sees it.
+  struct Back {
+    const Button* press = nullptr;  // the button that goes back
+    std::string scene;              // or the scene to load now, when no button does
+    // Neither: there is nowhere to go back to, and the window closes.
+  };
+  using BackAction = std::function<Back(Engine&)>;
+
+  // Sees what the router hands to the game, in order (the recording of a session).
+  class Listener {
+   public:
+    virtual ~Listener() = default;
+    // A button is about to be pressed, between two logic frames.
+    virtual void Pressed(std::string_view operation) = 0;
+    // A scene is about to be loaded at once, between two logic frames.
+    virtual void LoadingScene(std::string_view name) = 0;
+    // The input of the next logic frame, as TakeFrame returns it.
+    virtual void Frame(const InputFrame& input) = 0;
+  };
 
   InputRouter(Engine& engine, BackAction back);
 
@@ -47,6 +66,8 @@ class InputRouter {
   bool Busy() const { return keysPending_ || tracker_.Busy() || !presses_.empty(); }
   bool quitRequested() const { return quit_; }
   void RequestQuit() { quit_ = true; }
+  // Null: nobody listens.
+  void SetListener(Listener* listener) { listener_ = listener; }
 
  private:
   struct Pointer {
@@ -60,6 +81,8 @@ class InputRouter {
   };
 
   bool OnKey(const SDL_KeyboardEvent& key);
+  void GoBack();
+  void PressButton(const Button& button);
   void Down(int finger, SDL_TouchID touch, SDL_FingerID sdlFinger, Vec2 at);
   void Move(Pointer& p, Vec2 at);
   void Up(Pointer& p, Vec2 at);
@@ -80,6 +103,7 @@ class InputRouter {
 
   Engine& engine_;
   BackAction back_;
+  Listener* listener_ = nullptr;
   Viewport viewport_;
   TouchTracker tracker_;
   std::vector<Pointer> pointers_;

@@ -81,9 +81,13 @@ void WindowLoop::Run() {
   bool wake = true;         // run a frame at once: the first one, or input after a rest
   SDL_Event e;
   while (!router_.quitRequested()) {
+    const int choreMs = chore_ ? chore_() : -1;
     if (!wake && Idle()) {
-      // Nothing moves: sleep until an event that means something (not a hovering mouse).
-      if (SDL_WaitEvent(&e) == 0) {
+      // Nothing moves: sleep until an event that means something (not a hovering mouse), or
+      // until the chore's time.
+      if (choreMs >= 0) {
+        if (SDL_WaitEventTimeout(&e, std::max(choreMs, 1)) == 0) continue;
+      } else if (SDL_WaitEvent(&e) == 0) {
         log_.Line(std::string("waiting for events failed: ") + SDL_GetError());
         break;
       }

@@ -37,6 +37,10 @@ class WindowLoop {
   std::uint64_t framesDrawn() const { return drawn_; }
   // Called after every drawn frame (tests stop the loop from it).
   void OnFrameDrawn(std::function<void()> hook) { onFrame_ = std::move(hook); }
+  // The front end's own work besides the game (writing a recording), run on every pass of the
+  // loop. It returns the milliseconds after which it wants to run again even if no event comes,
+  // or -1 for never: an idle loop then wakes for it alone, and runs no game frame for it.
+  void SetChore(std::function<int()> chore) { chore_ = std::move(chore); }
 
  private:
   bool Idle() const;
@@ -52,6 +56,7 @@ class WindowLoop {
   DrawList list_;
   InputFrame input_;
   std::function<void()> onFrame_;
+  std::function<int()> chore_;
   std::uint64_t drawn_ = 0;
   bool pacingSaid_ = false;
   bool visible_ = true;  // not hidden or minimised

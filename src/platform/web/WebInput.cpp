@@ -140,7 +140,7 @@ bool WebInput::KeyUp(const EmscriptenKeyboardEvent& event) {
   if (std::strcmp(event.key, "Escape") == 0) {
     Scene* scene = engine_.scene();
     if (scene == nullptr || scene->name() != "Game") return false;
-    if (Button* home = FindButton(*scene, "Home")) home->Press();
+    if (const Button* home = FindButton(*scene, "Home")) PressButton(*home);
     return true;
   }
   return false;
@@ -214,6 +214,12 @@ void WebInput::Fill(InputFrame& frame) {
   for (const HeldMove& m : heldMoves_) tracker_.Move(m.finger, m.at);
   heldMoves_.clear();
   if (!presses_.empty()) PressEnded(frame);
+  if (listener_ != nullptr) listener_->Frame(frame);
+}
+
+void WebInput::PressButton(const Button& button) {
+  if (listener_ != nullptr) listener_->Pressed(button.operation);
+  button.Press();
 }
 
 void WebInput::PressEnded(const InputFrame& frame) {
@@ -228,7 +234,7 @@ void WebInput::PressEnded(const InputFrame& frame) {
     if (scene == nullptr) continue;
     for (const auto& o : scene->objects()) {
       if (o->id() != id || !o->activeInHierarchy()) continue;
-      if (const Button* b = o->GetComponent<Button>()) b->Press();
+      if (const Button* b = o->GetComponent<Button>()) PressButton(*b);
       break;
     }
   }

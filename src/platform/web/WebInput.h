@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <emscripten/html5.h>
@@ -32,8 +33,20 @@ class WebInput {
   WebInput& operator=(const WebInput&) = delete;
   ~WebInput();
 
+  // Sees what the input hands to the game, in order (the page's recording of the game).
+  class Listener {
+   public:
+    virtual ~Listener() = default;
+    // A button is about to be pressed, between two logic frames.
+    virtual void Pressed(std::string_view operation) = 0;
+    // The input of the next logic frame, as Fill leaves it.
+    virtual void Frame(const InputFrame& input) = 0;
+  };
+
   // Called after every event that the game should see.
   void SetWake(std::function<void()> wake) { wake_ = std::move(wake); }
+  // Null: nobody listens.
+  void SetListener(Listener* listener) { listener_ = listener; }
   void Install();
 
   // The input of the next logic frame: the keys released since the last one (a key released
@@ -72,6 +85,7 @@ class WebInput {
   Button* ButtonAt(Vec2 at) const;
   static std::uint64_t ButtonId(const Button* button);
   void PressEnded(const InputFrame& frame);
+  void PressButton(const Button& button);
   void Wake() const {
     if (wake_) wake_();
   }
@@ -80,6 +94,7 @@ class WebInput {
   const CanvasRenderer& canvas_;
   std::string selector_;
   std::function<void()> wake_;
+  Listener* listener_ = nullptr;
   TouchTracker tracker_;
   std::vector<Key> keys_;
   std::vector<Pointer> pointers_;
