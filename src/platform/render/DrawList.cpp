@@ -205,6 +205,13 @@ Button* FindButton(const Scene& scene, std::string_view operation) {
   return nullptr;
 }
 
+Button* ActiveButtonOf(const Scene& scene, std::uint64_t objectId) {
+  for (const auto& o : scene.objects()) {
+    if (o->id() == objectId) return o->activeInHierarchy() ? o->GetComponent<Button>() : nullptr;
+  }
+  return nullptr;
+}
+
 std::string DrawList::ToText() const {
   static constexpr const char* kKinds[] = {"clear", "circle", "rect", "text"};
   std::string out;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -60,5 +61,8 @@ Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel);
 // The active button of the scene bound to `operation`, if any.
 Button* FindButton(const Scene& scene, std::string_view operation);
 Camera* FindCamera(const Scene& scene);
+// The button of the object with this id, while it is active: a tap's button may be gone by the
+// time the tap ends (another press switched the scene).
+Button* ActiveButtonOf(const Scene& scene, std::uint64_t objectId);
 
 }  // namespace vintrel

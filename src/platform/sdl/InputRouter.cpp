@@ -84,14 +84,9 @@ void InputRouter::RunPresses(const InputFrame& frame) {
     if (press == presses_.end()) continue;
     const std::uint64_t id = press->button;
     presses_.erase(press);
-    // The button's object may be gone by now (another press switched the scene).
     const Scene* scene = engine_.scene();
     if (scene == nullptr) continue;
-    for (const auto& o : scene->objects()) {
-      if (o->id() != id || !o->activeInHierarchy()) continue;
-      if (const Button* button = o->GetComponent<Button>()) PressButton(*button);
-      break;
-    }
+    if (const Button* button = ActiveButtonOf(*scene, id)) PressButton(*button);
   }
 }
 

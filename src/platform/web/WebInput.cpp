@@ -232,11 +232,7 @@ void WebInput::PressEnded(const InputFrame& frame) {
     presses_.erase(p);
     const Scene* scene = engine_.scene();
     if (scene == nullptr) continue;
-    for (const auto& o : scene->objects()) {
-      if (o->id() != id || !o->activeInHierarchy()) continue;
-      if (const Button* b = o->GetComponent<Button>()) PressButton(*b);
-      break;
-    }
+    if (const Button* b = ActiveButtonOf(*scene, id)) PressButton(*b);
   }
 }
 
