@@ -33,7 +33,7 @@ echo "== web: $site"
 export PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 VINTREL_WEB_SITE=$site VINTREL_SIM=$build/vintrel-sim VINTREL_REPLAY_OUT=$here \
-  node --test --test-reporter=spec tests/web/recording.test.mjs
+  node --test tests/web/recording.test.mjs
 
 echo "== replays"
 for name in desktop-game web-game; do
