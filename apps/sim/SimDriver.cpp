@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
-#include <iostream>
 #include <istream>
 #include <ostream>
 
@@ -121,8 +120,7 @@ bool CallBoard(Board& b, std::string_view op) {
 
 }  // namespace
 
-SimDriver::SimDriver(std::ostream& out, std::ostream& err) : out_(out), log_(&stderr_) {
-  (void)err;
+SimDriver::SimDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err), log_(&stderr_) {
   ResetLaunchState();
   android_ = std::make_unique<InProcessAndroidBridge>(os_, log_);
   engine_ = std::make_unique<Engine>(Services{settings_, log_, os_, analytics_, android_.get()}, 1);
@@ -145,7 +143,7 @@ int SimDriver::Run(std::istream& script) {
     ++number;
     std::string error;
     if (!Execute(line, error)) {
-      std::cerr << "line " << number << ": " << error << '\n';
+      err_ << "line " << number << ": " << error << '\n';
       return 2;
     }
   }

@@ -37,6 +37,7 @@ class SimDriver {
   void RunFrames(long count);
 
   std::ostream& out_;
+  std::ostream& err_;  // bad lines; the game's log goes to standard error through the log
   MemorySettingsStore settings_;
   StderrLog stderr_;
   RecordingLog log_;
