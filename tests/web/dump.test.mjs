@@ -2,26 +2,17 @@
 // written down as a driver script and replayed by vintrel-sim (the web build's own, under node),
 // ends in the very same state.
 import assert from "node:assert/strict";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
-import {built, button, handClock, launchBrowser, noErrors, openPhone, runSim, startSite, state, wasmSim} from "./helpers.mjs";
+import {built, button, handClock, noErrors, openPhone, runSim, state, useBrowserAndSite, wasmSim} from "./helpers.mjs";
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser();
-  site = await startSite();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const env = useBrowserAndSite();
 
 // The page runs one logic frame per 60 Hz frame of the hand-turned clock.
 test("a game played in the page replays in vintrel-sim to the same dump", async () => {
   assert.ok(built(wasmSim), `no driver at ${wasmSim.file}: build the web preset`);
   const seed = 11;
-  const {context, page, errors, cdp} = await openPhone(browser, `${site.url}?seed=${seed}`, {init: [handClock], ready: false});
+  const {context, page, errors, cdp} = await openPhone(env.browser, `${env.site.url}?seed=${seed}`, {init: [handClock], ready: false});
   let ms = 0;
   const frames = async (n) => {
     for (let i = 0; i < n; ++i) await page.evaluate((t) => window.__frame(t), (ms += 1000 / 60));

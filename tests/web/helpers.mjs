@@ -7,6 +7,8 @@ import {accessSync, constants, cpSync, existsSync, mkdirSync, mkdtempSync, rmSyn
 import {tmpdir} from "node:os";
 import {delimiter, dirname, join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
+import {after, before} from "node:test";
+
 import {chromium} from "playwright-core";
 
 import {serve} from "../../tools/serve.mjs";
@@ -234,4 +236,19 @@ export function runSim(sim, script) {
   const run = spawnSync(sim.command, sim.args, {input: script, encoding: "utf8", maxBuffer: 64 << 20});
   assert.equal(run.status, 0, `${sim.name} failed: ${run.error ?? ""}${run.stderr}\nscript:\n${script}`);
   return run.stdout;
+}
+
+// One browser and one served site for the tests of a file: `env.browser` and `env.site` once the
+// file's tests run.
+export function useBrowserAndSite() {
+  const env = {};
+  before(async () => {
+    env.browser = await launchBrowser();
+    env.site = await startSite();
+  });
+  after(async () => {
+    await env.browser?.close();
+    await env.site?.stop();
+  });
+  return env;
 }

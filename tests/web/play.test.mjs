@@ -1,13 +1,12 @@
 // Playing on a phone as a person would: taps, swipes and arrow keys, a game to its full board.
 import assert from "node:assert/strict";
-import {after, before, describe, test} from "node:test";
+import {describe, test} from "node:test";
 
 import {
   KEYS,
   SWIPES,
   button,
   handClock,
-  launchBrowser,
   liveCircles,
   moved,
   noErrors,
@@ -16,31 +15,22 @@ import {
   playToEnd,
   positions,
   startGrid3,
-  startSite,
   state,
   swipe,
   tap,
+  useBrowserAndSite,
   waitIdle,
   waitReady,
   waitState,
 } from "./helpers.mjs";
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser();
-  site = await startSite();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const env = useBrowserAndSite();
 
 const DAY = [0.965, 0.953, 0.925, 1];
 
 describe("on a phone", () => {
   test("a tap on 3 x 3 starts a game, and swipes move its circles", async () => {
-    const {context, page, errors, cdp} = await openPhone(browser, `${site.url}?seed=1`);
+    const {context, page, errors, cdp} = await openPhone(env.browser, `${env.site.url}?seed=1`);
     await waitIdle(page);
     await page.screenshot({path: picture("web-menu.png")});
 
@@ -69,7 +59,7 @@ describe("on a phone", () => {
   });
 
   test("a swipe too short to count moves nothing, and a swipe that starts on a button presses nothing", async () => {
-    const {context, page, errors, cdp} = await openPhone(browser, `${site.url}?seed=2`);
+    const {context, page, errors, cdp} = await openPhone(env.browser, `${env.site.url}?seed=2`);
     let s = await startGrid3(page);
     const start = positions(s);
     const first = liveCircles(s)[0].id;
@@ -93,7 +83,7 @@ describe("on a phone", () => {
   });
 
   test("arrow keys move the circles when released, and Escape leaves the game", async () => {
-    const {context, page, errors} = await openPhone(browser, `${site.url}?seed=3`);
+    const {context, page, errors} = await openPhone(env.browser, `${env.site.url}?seed=3`);
     let s = await startGrid3(page);
     const first = liveCircles(s)[0].id;
 
@@ -115,7 +105,7 @@ describe("on a phone", () => {
   });
 
   test("a full board ends the game; its best score survives a reload", async () => {
-    const {context, page, errors, cdp} = await openPhone(browser, `${site.url}?seed=1`);
+    const {context, page, errors, cdp} = await openPhone(env.browser, `${env.site.url}?seed=1`);
     await startGrid3(page);
     const s = await playToEnd(page, (dir) => swipe(cdp, ...SWIPES[dir]));
     assert.equal(s.board.EndMSG, true);
@@ -139,7 +129,7 @@ describe("on a phone", () => {
   });
 
   test("the light theme chosen in the menu shows in the game", async () => {
-    const {context, page, errors} = await openPhone(browser, `${site.url}?seed=4`);
+    const {context, page, errors} = await openPhone(env.browser, `${env.site.url}?seed=4`);
     await tap(page, "OnModeSwitch");
     let s = await waitState(page, (n) => n.menu.Mode === "night", "the light theme");
     assert.deepEqual(s.camera.background, DAY);
@@ -160,7 +150,7 @@ describe("on a phone", () => {
   });
 
   test("the canvas is as sharp as the screen and the page never scrolls or zooms", async () => {
-    const {context, page, errors, cdp} = await openPhone(browser, `${site.url}?seed=5`);
+    const {context, page, errors, cdp} = await openPhone(env.browser, `${env.site.url}?seed=5`);
     const look = await page.evaluate(() => {
       const canvas = document.getElementById("canvas");
       const css = getComputedStyle(canvas);
@@ -205,7 +195,7 @@ describe("on a phone", () => {
 
   // The page's frames come from a clock the test turns by hand, so what is compared is exact.
   async function playAtRate(hz) {
-    const {context, page, errors} = await openPhone(browser, `${site.url}?seed=8`, {init: [handClock], ready: false});
+    const {context, page, errors} = await openPhone(env.browser, `${env.site.url}?seed=8`, {init: [handClock], ready: false});
     let ms = 0;
     const run = async (seconds) => {
       for (let i = 0; i < Math.round(seconds * hz); ++i) {
@@ -239,7 +229,7 @@ describe("on a phone", () => {
   });
 
   test("an input event starts the stopped loop again", async () => {
-    const {context, page, errors} = await openPhone(browser, `${site.url}?seed=6`, {init: [handClock], ready: false});
+    const {context, page, errors} = await openPhone(env.browser, `${env.site.url}?seed=6`, {init: [handClock], ready: false});
     const idle = async () => {
       for (let t = 16; await page.evaluate(() => window.__waiting() > 0); t += 16) await page.evaluate((ms) => window.__frame(ms), t);
     };
@@ -261,12 +251,12 @@ describe("on a phone", () => {
 
 describe("with a mouse", () => {
   test("a click presses a button and a drag is a swipe", async () => {
-    const context = await browser.newContext({viewport: {width: 800, height: 600}});
+    const context = await env.browser.newContext({viewport: {width: 800, height: 600}});
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (e) => errors.push(e.message));
     page.on("console", (m) => m.type() === "error" && errors.push(m.text()));
-    await page.goto(`${site.url}?seed=7`);
+    await page.goto(`${env.site.url}?seed=7`);
     await waitReady(page);
     const b = await button(page, "fThreStart");
     await page.mouse.click(b.x, b.y);

@@ -5,13 +5,12 @@
 import assert from "node:assert/strict";
 import {writeFileSync} from "node:fs";
 import {join} from "node:path";
-import {after, before, test} from "node:test";
+import {test} from "node:test";
 
 import {
   KEYS,
   SWIPES,
   built,
-  launchBrowser,
   liveCircles,
   moved,
   nativeSim,
@@ -19,29 +18,20 @@ import {
   openPhone,
   runSim,
   startGrid3,
-  startSite,
   swipe,
   tap,
+  useBrowserAndSite,
   waitIdle,
   waitState,
   wasmSim,
 } from "./helpers.mjs";
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser();
-  site = await startSite();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const env = useBrowserAndSite();
 
 test("a game played on the phone replays from its recording to the same dump", async (t) => {
   assert.ok(built(wasmSim), `no driver at ${wasmSim.file}: build the web preset`);
   // A best score from an earlier visit: the game shows it, so the recording must carry it.
-  const {context, page, errors, cdp} = await openPhone(browser, `${site.url}?seed=31`, {
+  const {context, page, errors, cdp} = await openPhone(env.browser, `${env.site.url}?seed=31`, {
     init: [() => localStorage.setItem("vintrel:HighScore3", "25")],
   });
   await waitIdle(page);

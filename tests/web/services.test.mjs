@@ -1,39 +1,29 @@
 // The browser's services behind the game: storage that may refuse, sharing, the store link and
 // analytics events.
 import assert from "node:assert/strict";
-import {after, before, describe, test} from "node:test";
+import {describe, test} from "node:test";
 
 import {
   KEYS,
   MARKET_LINK,
   SWIPES,
   WEB_LINK,
-  launchBrowser,
   liveCircles,
   moved,
   noErrors,
   openPhone,
   playToEnd,
   startGrid3,
-  startSite,
   state,
   swipe,
   tap,
+  useBrowserAndSite,
   waitIdle,
   waitReady,
   waitState,
 } from "./helpers.mjs";
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser();
-  site = await startSite();
-});
-after(async () => {
-  await browser?.close();
-  await site?.stop();
-});
+const env = useBrowserAndSite();
 
 const byKeys = (page) => (dir) => page.keyboard.press(KEYS[dir]);
 
@@ -70,7 +60,7 @@ describe("settings when the browser refuses storage", () => {
   ];
   for (const refusal of refusals) {
     test(`${refusal.name}: the game plays and keeps its settings for the visit`, async () => {
-      const {context, page, errors, logs, cdp} = await openPhone(browser, `${site.url}?seed=1`, {init: [refusal.init]});
+      const {context, page, errors, logs, cdp} = await openPhone(env.browser, `${env.site.url}?seed=1`, {init: [refusal.init]});
       await tap(page, "OnModeSwitch");
       await waitState(page, (s) => s.settings.a === 1, "the theme setting, in memory");
       let s = await startGrid3(page);
@@ -116,7 +106,7 @@ describe("sharing", () => {
     test(c.name, async () => {
       const init = [clipboard];
       if (c.share) init.push([shareSheet, c.answer]);
-      const {context, page, errors} = await openPhone(browser, site.url, {
+      const {context, page, errors} = await openPhone(env.browser, env.site.url, {
         init: init.map((f) => (Array.isArray(f) ? {content: `(${f[0]})(${JSON.stringify(f[1])})`} : f)),
       });
       await tap(page, "OnAndroidTextSharingClick");
@@ -149,7 +139,7 @@ describe("rating and analytics", () => {
   for (const c of cases) {
     test(c.name, async () => {
       // A seed whose game, played move by move, scores more than 10.
-      const {context, page, errors} = await openPhone(browser, `${site.url}?seed=33`, {
+      const {context, page, errors} = await openPhone(env.browser, `${env.site.url}?seed=33`, {
         context: c.userAgent ? {userAgent: c.userAgent} : {},
       });
       await startGrid3(page);
