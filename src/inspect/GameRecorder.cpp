@@ -22,11 +22,7 @@ GameRecorder::GameRecorder(std::uint64_t seed, std::string_view firstScene, std:
 }
 
 void GameRecorder::LoadScene(std::string_view name) {
-  FlushIdle(text_);
-  idleFrames_ = 0;
-  text_ += "scene ";
-  text_ += name;
-  text_ += '\n';
+  Between("scene ", name);
 }
 
 void GameRecorder::FlushIdle(std::string& out) const {
@@ -35,10 +31,14 @@ void GameRecorder::FlushIdle(std::string& out) const {
 }
 
 void GameRecorder::Press(std::string_view operation) {
+  Between("press ", operation);
+}
+
+void GameRecorder::Between(std::string_view command, std::string_view argument) {
   FlushIdle(text_);
   idleFrames_ = 0;
-  text_ += "press ";
-  text_ += operation;
+  text_ += command;
+  text_ += argument;
   text_ += '\n';
 }
 

@@ -31,6 +31,8 @@ class GameRecorder {
   std::string text_;
   long idleFrames_ = 0;  // frames without input, written as one `frame N`
   void FlushIdle(std::string& out) const;
+  // A command that happens between two frames.
+  void Between(std::string_view command, std::string_view argument);
 };
 
 }  // namespace vintrel
