@@ -6,36 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "game/LaunchState.h"
-#include "platform/engine/Engine.h"
+#include "../unit/GameWorld.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/Session.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/InProcessAndroidBridge.h"
-#include "platform/services/Log.h"
-#include "platform/services/OsBridge.h"
-#include "platform/services/SettingsStore.h"
-#include "scenes/Scenes.h"
 
 namespace vintrel::testing {
 
-// The real scenes on in-memory services, every class-level field at its launch value.
-struct GameOnDesktop {
-  MemorySettingsStore settings;
-  RecordingLog log;
-  RecordingOsBridge os;
-  RecordingAnalytics analytics;
-  InProcessAndroidBridge android{os, log};
-  Engine engine{Services{settings, log, os, analytics, &android}};
-
-  GameOnDesktop() {
-    ResetLaunchState();
-    RegisterScenes(engine);
-  }
-  ~GameOnDesktop() { ResetLaunchState(); }
-  Scene& scene() { return *engine.scene(); }
+// The game's scenes for a desktop test.
+struct GameOnDesktop : GameWorld {
   void Frames(int n) {
     const InputFrame none;
     for (int i = 0; i < n; ++i) engine.Tick(none);

@@ -4,37 +4,17 @@
 #include <string>
 #include <vector>
 
+#include "GameWorld.h"
 #include "board/BoardAccess.h"
 #include "circles/Blocks.h"
-#include "game/LaunchState.h"
-#include "platform/engine/Engine.h"
 #include "platform/render/DrawList.h"
-#include "platform/services/Analytics.h"
-#include "platform/services/InProcessAndroidBridge.h"
-#include "platform/services/Log.h"
-#include "platform/services/OsBridge.h"
-#include "platform/services/SettingsStore.h"
-#include "scenes/Scenes.h"
 
 namespace vintrel::testing {
 
-// The real scenes on in-memory services, every class-level field at its launch value.
-struct GameFixture : ::testing::Test {
-  MemorySettingsStore settings;
-  RecordingLog log;
-  RecordingOsBridge os;
-  RecordingAnalytics analytics;
-  InProcessAndroidBridge android{os, log};
-  Engine engine{Services{settings, log, os, analytics, &android}};
+// The game's scenes for one test, with the input of the next frame.
+struct GameFixture : ::testing::Test, GameWorld {
   InputFrame next;
 
-  GameFixture() {
-    ResetLaunchState();
-    RegisterScenes(engine);
-  }
-  ~GameFixture() override { ResetLaunchState(); }
-
-  Scene& scene() { return *engine.scene(); }
   void Frames(int n = 1) {
     for (int i = 0; i < n; ++i) {
       engine.Tick(next);
