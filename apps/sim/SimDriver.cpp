@@ -6,6 +6,7 @@
 #include <functional>
 #include <istream>
 #include <ostream>
+#include <variant>
 
 #include "board/BoardAccess.h"
 #include "circles/Blocks.h"
@@ -63,38 +64,22 @@ bool ParseBool(std::string_view s, bool& value) {
 
 // The class-level fields a script may set.
 bool SetStatic(std::string_view name, std::string_view text, std::string& error) {
-  struct IntField {
-    const char* name;
-    int* field;
-  };
-  struct BoolField {
-    const char* name;
-    bool* field;
-  };
-  const IntField ints[] = {{"MenuController.ModeNum", &MenuController::ModeNum},
-                           {"MenuController.a", &MenuController::a},
-                           {"GameMg.Thevalue", &GameMg::Thevalue},
-                           {"GameMg.ratedi", &GameMg::ratedi},
-                           {"GameMg.HighScore3", &GameMg::HighScore3},
-                           {"GameMg.HighScore4", &GameMg::HighScore4},
-                           {"GameMg.HighScore5", &GameMg::HighScore5}};
-  const BoolField bools[] = {{"Blocks.deactivated", &Blocks::deactivated},
-                             {"Master3.GameEnded", &Master3::GameEnded},
-                             {"Master4.GameEnded", &Master4::GameEnded},
-                             {"Master5.GameEnded", &Master5::GameEnded}};
-  for (const auto& f : ints) {
-    if (name != f.name) continue;
-    if (!Parse(text, *f.field)) return error = "static " + std::string(name) + " needs an integer", false;
-    return true;
+  const LaunchField* f = FindLaunchField(name);
+  if (f == nullptr) {
+    error = "unknown static field " + std::string(name);
+    return false;
   }
-  for (const auto& f : bools) {
-    if (name != f.name) continue;
-    if (!ParseBool(text, *f.field))
-      return error = "static " + std::string(name) + " needs true or false", false;
-    return true;
-  }
-  error = "unknown static field " + std::string(name);
-  return false;
+  return std::visit(
+      [&](auto* field) {
+        if constexpr (std::is_same_v<decltype(field), bool*>) {
+          if (!ParseBool(text, *field))
+            return error = "static " + std::string(name) + " needs true or false", false;
+        } else {
+          if (!Parse(text, *field)) return error = "static " + std::string(name) + " needs an integer", false;
+        }
+        return true;
+      },
+      f->ref);
 }
 
 // Runs a public operation of the running board by name.
@@ -169,127 +154,206 @@ void SimDriver::RunFrames(long count) {
   }
 }
 
-bool SimDriver::Command(const std::vector<std::string_view>& w, std::string& error) {
-  const std::string_view cmd = w[0];
-  const std::size_t args = w.size() - 1;
-  auto argc = [&](std::size_t lo, std::size_t hi) {
-    if (args >= lo && args <= hi) return true;
-    error = std::string(cmd) + ": wrong number of arguments";
-    return false;
-  };
-  auto need = [&](bool ok, const char* what) {
-    if (!ok) error = std::string(cmd) + ": " + what;
-    return ok;
-  };
-  Scene* scene = engine_->scene();
+// One line being run: its words, where its error goes and the parts of the driver a command may
+// touch.
+struct SimDriver::Call {
+  SimDriver& driver;
+  const std::vector<std::string_view>& w;
+  std::string& error;
 
-  if (cmd == "seed") {
-    std::uint64_t seed = 0;
-    if (!argc(1, 1) || !need(Parse(w[1], seed), "needs an unsigned 64-bit integer")) return false;
-    engine_->random().Seed(seed);
-  } else if (cmd == "draws") {
-    if (!argc(1, 10000)) return false;
-    std::vector<int> values;
-    for (std::size_t i = 1; i < w.size(); ++i) {
-      int v = 0;
-      if (!need(Parse(w[i], v), "values must be integers")) return false;
-      values.push_back(v);
-    }
-    for (int v : values) engine_->random().Queue(v);
-  } else if (cmd == "set") {
-    int value = 0;
-    if (!argc(2, 2) || !need(Parse(w[2], value), "VALUE must be a 32-bit integer")) return false;
-    engine_->services().settings.SetInt(w[1], value);
-  } else if (cmd == "static") {
-    if (!argc(2, 2)) return false;
-    return SetStatic(w[1], w[2], error);
-  } else if (cmd == "scene") {
-    if (!argc(1, 1)) return false;
-    const std::string name(w[1]);
-    if (!need(name == "Menu" || name == "Game" || name == "Tut", "scene must be Menu, Game or Tut"))
-      return false;
-    engine_->LoadSceneNow(name);
-  } else if (cmd == "board") {
-    int n = 0;
-    if (!argc(1, 1) || !need(Parse(w[1], n) && n >= 3 && n <= 5, "N must be 3, 4 or 5")) return false;
-    if (!need(scene != nullptr && scene->name() == "Game", "needs the Game scene")) return false;
-    if (!need(!VisitRunningBoard(*scene, [](auto&, std::string_view) {}), "a board already runs"))
-      return false;
-    GameObject* board = scene->Find("Board" + std::to_string(n));
-    if (!need(board != nullptr, "the scene has no such board")) return false;
-    board->SetActive(true);
-  } else if (cmd == "clear") {
-    if (!argc(0, 0) || !need(scene != nullptr, "no scene loaded")) return false;
-    std::vector<GameObject*> circles;
-    for (const auto& o : scene->objects()) {
-      if (o->GetComponent<Blocks>() != nullptr) circles.push_back(o.get());
-    }
-    for (GameObject* c : circles) engine_->DestroyNow(c);
-    VisitRunningBoard(*scene, [](auto& b, std::string_view) { b.ClearCircles(); });
-  } else if (cmd == "place") {
-    float x = 0, y = 0;
-    int value = 0;
-    if (!argc(2, 3) || !need(Parse(w[1], x) && Parse(w[2], y), "X and Y must be numbers")) return false;
-    if (args == 3 && !need(Parse(w[3], value), "VALUE must be a 32-bit integer")) return false;
-    if (!need(scene != nullptr, "no board runs")) return false;
-    const bool ran = VisitRunningBoard(*scene, [&](auto& b, std::string_view) {
-      if (b.circleNew == nullptr) return;
-      GameObject* c = engine_->Instantiate(*b.circleNew, {x, y, 0});
-      b.AppendCircle(c);
-      if (args == 3) {
-        if (auto* blocks = c->GetComponent<Blocks>()) {
-          blocks->Myvalue = value;
-          if (blocks->Mytext) blocks->Mytext->text = DecimalText(value);
-        }
+  std::size_t args() const { return w.size() - 1; }
+  bool need(bool ok, const char* what) {
+    if (!ok) error = std::string(w[0]) + ": " + what;
+    return ok;
+  }
+  Engine& engine() { return *driver.engine_; }
+  Scene* scene() { return driver.engine_->scene(); }
+  InputFrame& pending() { return driver.pending_; }
+  std::ostream& out() { return driver.out_; }
+  void RunFrames(long count) { driver.RunFrames(count); }
+  std::string Dump() { return driver.Dump(); }
+};
+
+namespace {
+
+using Call = SimDriver::Call;
+
+bool Seed(Call& c) {
+  std::uint64_t seed = 0;
+  if (!c.need(Parse(c.w[1], seed), "needs an unsigned 64-bit integer")) return false;
+  c.engine().random().Seed(seed);
+  return true;
+}
+
+bool Draws(Call& c) {
+  std::vector<int> values;
+  for (std::size_t i = 1; i < c.w.size(); ++i) {
+    int v = 0;
+    if (!c.need(Parse(c.w[i], v), "values must be integers")) return false;
+    values.push_back(v);
+  }
+  for (int v : values) c.engine().random().Queue(v);
+  return true;
+}
+
+bool Set(Call& c) {
+  int value = 0;
+  if (!c.need(Parse(c.w[2], value), "VALUE must be a 32-bit integer")) return false;
+  c.engine().services().settings.SetInt(c.w[1], value);
+  return true;
+}
+
+bool Static(Call& c) {
+  return SetStatic(c.w[1], c.w[2], c.error);
+}
+
+bool LoadScene(Call& c) {
+  const std::string name(c.w[1]);
+  if (!c.need(name == "Menu" || name == "Game" || name == "Tut", "scene must be Menu, Game or Tut"))
+    return false;
+  c.engine().LoadSceneNow(name);
+  return true;
+}
+
+bool StartBoard(Call& c) {
+  int n = 0;
+  Scene* scene = c.scene();
+  if (!c.need(Parse(c.w[1], n) && n >= 3 && n <= 5, "N must be 3, 4 or 5")) return false;
+  if (!c.need(scene != nullptr && scene->name() == "Game", "needs the Game scene")) return false;
+  if (!c.need(!VisitRunningBoard(*scene, [](auto&, std::string_view) {}), "a board already runs"))
+    return false;
+  GameObject* board = scene->Find("Board" + std::to_string(n));
+  if (!c.need(board != nullptr, "the scene has no such board")) return false;
+  board->SetActive(true);
+  return true;
+}
+
+bool Clear(Call& c) {
+  Scene* scene = c.scene();
+  if (!c.need(scene != nullptr, "no scene loaded")) return false;
+  std::vector<GameObject*> circles;
+  for (const auto& o : scene->objects()) {
+    if (o->GetComponent<Blocks>() != nullptr) circles.push_back(o.get());
+  }
+  for (GameObject* circle : circles) c.engine().DestroyNow(circle);
+  VisitRunningBoard(*scene, [](auto& b, std::string_view) { b.ClearCircles(); });
+  return true;
+}
+
+bool Place(Call& c) {
+  float x = 0, y = 0;
+  int value = 0;
+  const bool valued = c.args() == 3;
+  if (!c.need(Parse(c.w[1], x) && Parse(c.w[2], y), "X and Y must be numbers")) return false;
+  if (valued && !c.need(Parse(c.w[3], value), "VALUE must be a 32-bit integer")) return false;
+  Scene* scene = c.scene();
+  if (!c.need(scene != nullptr, "no board runs")) return false;
+  const bool ran = VisitRunningBoard(*scene, [&](auto& b, std::string_view) {
+    if (b.circleNew == nullptr) return;
+    GameObject* circle = c.engine().Instantiate(*b.circleNew, {x, y, 0});
+    b.AppendCircle(circle);
+    if (valued) {
+      if (auto* blocks = circle->GetComponent<Blocks>()) {
+        blocks->Myvalue = value;
+        if (blocks->Mytext) blocks->Mytext->text = DecimalText(value);
       }
-    });
-    return need(ran, "no board runs");
-  } else if (cmd == "call") {
-    if (!argc(1, 1) || !need(scene != nullptr, "no board runs")) return false;
-    bool known = false;
-    const bool ran =
-        VisitRunningBoard(*scene, [&](auto& b, std::string_view) { known = CallBoard(b, w[1]); });
-    if (!need(ran, "no board runs")) return false;
-    return need(known, "unknown board operation");
-  } else if (cmd == "press") {
-    if (!argc(1, 1) || !need(scene != nullptr, "no scene loaded")) return false;
-    Button* button = FindButton(*scene, w[1]);
-    if (!need(button != nullptr, "the scene has no active button for this operation")) return false;
-    button->Press();
-  } else if (cmd == "key") {
-    Key key{};
-    if (!argc(1, 1) || !need(ParseKey(w[1], key), "DIR must be left, right, up or down")) return false;
-    pending_.Release(key);
-  } else if (cmd == "touch") {
-    int id = 0;
-    TouchPhase phase{};
-    float x = 0, y = 0;
-    if (!argc(4, 4) || !need(Parse(w[1], id), "ID must be an integer") ||
-        !need(ParsePhase(w[2], phase), "PHASE must be began, moved, stationary, ended or cancelled") ||
-        !need(Parse(w[3], x) && Parse(w[4], y), "X and Y must be numbers")) {
-      return false;
     }
-    pending_.AddTouch({id, {x, y}, phase});
-  } else if (cmd == "frame") {
-    long n = 1;
-    if (!argc(0, 1)) return false;
-    if (args == 1 && !need(Parse(w[1], n) && n >= 0 && n <= 100000000, "N must be a count of frames"))
-      return false;
-    RunFrames(n);
-  } else if (cmd == "wait") {
-    double seconds = 0;
-    if (!argc(1, 1) || !need(Parse(w[1], seconds) && seconds >= 0 && seconds <= 1e6, "SECONDS must be >= 0"))
-      return false;
-    RunFrames(static_cast<long>(std::ceil(seconds * kFramesPerSecond - 1e-9)));
-  } else if (cmd == "dump") {
-    if (!argc(0, 0)) return false;
-    out_ << Dump() << '\n';
-    out_.flush();
-  } else {
-    error = "unknown command " + std::string(cmd);
+  });
+  return c.need(ran, "no board runs");
+}
+
+bool CallOperation(Call& c) {
+  Scene* scene = c.scene();
+  if (!c.need(scene != nullptr, "no board runs")) return false;
+  bool known = false;
+  const bool ran =
+      VisitRunningBoard(*scene, [&](auto& b, std::string_view) { known = CallBoard(b, c.w[1]); });
+  if (!c.need(ran, "no board runs")) return false;
+  return c.need(known, "unknown board operation");
+}
+
+bool Press(Call& c) {
+  Scene* scene = c.scene();
+  if (!c.need(scene != nullptr, "no scene loaded")) return false;
+  Button* button = FindButton(*scene, c.w[1]);
+  if (!c.need(button != nullptr, "the scene has no active button for this operation")) return false;
+  button->Press();
+  return true;
+}
+
+bool ReleaseKey(Call& c) {
+  Key key{};
+  if (!c.need(ParseKey(c.w[1], key), "DIR must be left, right, up or down")) return false;
+  c.pending().Release(key);
+  return true;
+}
+
+bool Touch(Call& c) {
+  int id = 0;
+  TouchPhase phase{};
+  float x = 0, y = 0;
+  if (!c.need(Parse(c.w[1], id), "ID must be an integer") ||
+      !c.need(ParsePhase(c.w[2], phase), "PHASE must be began, moved, stationary, ended or cancelled") ||
+      !c.need(Parse(c.w[3], x) && Parse(c.w[4], y), "X and Y must be numbers")) {
     return false;
   }
+  c.pending().AddTouch({id, {x, y}, phase});
   return true;
+}
+
+bool Frame(Call& c) {
+  long n = 1;
+  if (c.args() == 1 && !c.need(Parse(c.w[1], n) && n >= 0 && n <= 100000000, "N must be a count of frames"))
+    return false;
+  c.RunFrames(n);
+  return true;
+}
+
+bool Wait(Call& c) {
+  double seconds = 0;
+  if (!c.need(Parse(c.w[1], seconds) && seconds >= 0 && seconds <= 1e6, "SECONDS must be >= 0")) return false;
+  c.RunFrames(static_cast<long>(std::ceil(seconds * kFramesPerSecond - 1e-9)));
+  return true;
+}
+
+bool DumpLine(Call& c) {
+  c.out() << c.Dump() << '\n';
+  c.out().flush();
+  return true;
+}
+
+// The driver's words: a new command is one row and one function.
+struct CommandRow {
+  std::string_view name;
+  std::size_t minArgs;
+  std::size_t maxArgs;
+  bool (*run)(Call&);
+};
+
+constexpr CommandRow kCommands[] = {
+    {"seed", 1, 1, Seed},     {"draws", 1, 10000, Draws}, {"set", 2, 2, Set},
+    {"static", 2, 2, Static}, {"scene", 1, 1, LoadScene}, {"board", 1, 1, StartBoard},
+    {"clear", 0, 0, Clear},   {"place", 2, 3, Place},     {"call", 1, 1, CallOperation},
+    {"press", 1, 1, Press},   {"key", 1, 1, ReleaseKey},  {"touch", 4, 4, Touch},
+    {"frame", 0, 1, Frame},   {"wait", 1, 1, Wait},       {"dump", 0, 0, DumpLine},
+};
+
+}  // namespace
+
+bool SimDriver::Command(const std::vector<std::string_view>& w, std::string& error) {
+  const std::string_view cmd = w[0];
+  for (const auto& row : kCommands) {
+    if (row.name != cmd) continue;
+    const std::size_t args = w.size() - 1;
+    if (args < row.minArgs || args > row.maxArgs) {
+      error = std::string(cmd) + ": wrong number of arguments";
+      return false;
+    }
+    Call call{*this, w, error};
+    return row.run(call);
+  }
+  error = "unknown command " + std::string(cmd);
+  return false;
 }
 
 }  // namespace vintrel

@@ -32,6 +32,9 @@ class SimDriver {
   std::string Dump();
   const RecordingLog& log() const { return log_; }
 
+  // One line being run, as the table of commands sees it.
+  struct Call;
+
  private:
   bool Command(const std::vector<std::string_view>& words, std::string& error);
   void RunFrames(long count);

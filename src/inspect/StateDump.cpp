@@ -5,6 +5,7 @@
 #include "frontend/MenuController.h"
 #include "frontend/TutMaster3.h"
 #include "game/GameMg.h"
+#include "game/LaunchState.h"
 #include "game/PointAnim.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Json.h"
@@ -37,17 +38,18 @@ void Circle(JsonWriter& j, const GameObject& o) {
 
 void Statics(JsonWriter& j) {
   j.BeginObject();
-  j.Key("MenuController.ModeNum").Int(MenuController::ModeNum);
-  j.Key("MenuController.a").Int(MenuController::a);
-  j.Key("GameMg.Thevalue").Int(GameMg::Thevalue);
-  j.Key("GameMg.ratedi").Int(GameMg::ratedi);
-  j.Key("GameMg.HighScore3").Int(GameMg::HighScore3);
-  j.Key("GameMg.HighScore4").Int(GameMg::HighScore4);
-  j.Key("GameMg.HighScore5").Int(GameMg::HighScore5);
-  j.Key("Blocks.deactivated").Bool(Blocks::deactivated);
-  j.Key("Master3.GameEnded").Bool(Master3::GameEnded);
-  j.Key("Master4.GameEnded").Bool(Master4::GameEnded);
-  j.Key("Master5.GameEnded").Bool(Master5::GameEnded);
+  for (const auto& f : LaunchFields()) {
+    j.Key(f.name);
+    std::visit(
+        [&](auto* field) {
+          if constexpr (std::is_same_v<decltype(field), bool*>) {
+            j.Bool(*field);
+          } else {
+            j.Int(*field);
+          }
+        },
+        f.ref);
+  }
   j.EndObject();
 }
 
@@ -110,11 +112,17 @@ void Menu(JsonWriter& j, const Scene& scene) {
   j.Key("text1").Rgba(m->text1 ? m->text1->color : Color{});
   j.Key("Mode").String(m->Mode ? m->Mode->picture.name : "");
   j.Key("helpOverlay").BeginObject();
-  const std::pair<const char*, const GameObject*> parts[] = {
-      {"Number1", m->Number1},   {"ExitHelpBt", m->ExitHelpBt}, {"ShowNumber1", m->ShowNumber1},
-      {"ShowNumber2", m->ShowNumber2}, {"helpGrid", m->helpGrid}, {"NextBT", m->NextBT},
-      {"Msg2", m->Msg2},         {"Msg3", m->Msg3},             {"shownum3", m->shownum3},
-      {"shownum4", m->shownum4}, {"showHelpSc", m->showHelpSc}};
+  const std::pair<const char*, const GameObject*> parts[] = {{"Number1", m->Number1},
+                                                             {"ExitHelpBt", m->ExitHelpBt},
+                                                             {"ShowNumber1", m->ShowNumber1},
+                                                             {"ShowNumber2", m->ShowNumber2},
+                                                             {"helpGrid", m->helpGrid},
+                                                             {"NextBT", m->NextBT},
+                                                             {"Msg2", m->Msg2},
+                                                             {"Msg3", m->Msg3},
+                                                             {"shownum3", m->shownum3},
+                                                             {"shownum4", m->shownum4},
+                                                             {"showHelpSc", m->showHelpSc}};
   for (const auto& [name, o] : parts) j.Key(name).Bool(active(o));
   j.EndObject();
   j.EndObject();
@@ -126,7 +134,8 @@ void Tut(JsonWriter& j, const Scene& scene) {
     j.Null();
     return;
   }
-  const ScreenText* caption = t->nextBt ? t->nextBt->gameObject()->GetComponentInChildren<ScreenText>() : nullptr;
+  const ScreenText* caption =
+      t->nextBt ? t->nextBt->gameObject()->GetComponentInChildren<ScreenText>() : nullptr;
   j.BeginObject();
   j.Key("Isnext").Bool(t->Isnext);
   j.Key("Scene1").Bool(t->Scene1 && t->Scene1->activeSelf());
@@ -193,7 +202,12 @@ std::string DumpState(Engine& engine, const DumpRecords& records) {
   scene ? Tut(j, *scene) : (void)j.Null();
   j.Key("camera");
   if (const Camera* cam = scene ? FindCamera(*scene) : nullptr) {
-    j.BeginObject().Key("size").Float(cam->orthographicSize).Key("background").Rgba(cam->backgroundColor).EndObject();
+    j.BeginObject()
+        .Key("size")
+        .Float(cam->orthographicSize)
+        .Key("background")
+        .Rgba(cam->backgroundColor)
+        .EndObject();
   } else {
     j.Null();
   }
