@@ -1,18 +1,48 @@
-# Only the SDL and browser backends may include SDL or emscripten headers: game code, the engine
-# layer's other parts and the mains stay portable.
+# The layers, checked on every include line of src/ and apps/ (run with -DROOT=<tree>):
+# - the engine layer (src/platform/) never includes the game (board/ circles/ game/ frontend/
+#   scenes/ inspect/);
+# - SDL headers only in src/platform/sdl, emscripten's only in src/platform/web, jni.h only in
+#   src/platform/android: the game, the rest of the engine layer and the mains stay portable;
+# - the game and the portable engine layer never include a backend: only the apps choose one.
+# A rule is four entries: its name, the files it covers, the files it exempts and the include it
+# forbids (regular expressions; a rule exempts nothing with "^$").
+set(game "(board|circles|game|frontend|scenes|inspect)/")
+set(portable "^src/(board|circles|game|frontend|scenes|inspect|platform/(engine|physics|input|render|services))/")
+set(rules
+  "the engine layer includes the game" "^src/platform/" "^$" "${game}"
+  "SDL outside src/platform/sdl" "." "^src/platform/sdl/" "SDL"
+  "emscripten outside src/platform/web" "." "^src/platform/web/" "emscripten"
+  "jni.h outside src/platform/android" "." "^src/platform/android/" "jni\\.h"
+  "a backend included by portable code" "${portable}" "^$" "platform/(sdl|web|android)/"
+  # Off until input's small types live below the engine; then switch this rule on:
+  # "platform/input includes the engine" "^src/platform/input/" "^$" "platform/engine/"
+)
+list(LENGTH rules count)
+math(EXPR last "${count} - 1")
+
 file(GLOB_RECURSE sources RELATIVE ${ROOT} ${ROOT}/src/*.h ${ROOT}/src/*.cpp ${ROOT}/apps/*.h ${ROOT}/apps/*.cpp)
 set(offenders "")
 foreach(f ${sources})
-  if(f MATCHES "^src/platform/(sdl|web)/")
-    continue()
-  endif()
-  file(STRINGS ${ROOT}/${f} hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL|emscripten)")
-  if(hits)
-    list(APPEND offenders "${f}: ${hits}")
-  endif()
+  file(STRINGS ${ROOT}/${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(i RANGE 0 ${last} 4)
+    list(SUBLIST rules ${i} 4 rule)
+    list(GET rule 0 name)
+    list(GET rule 1 covers)
+    list(GET rule 2 exempts)
+    list(GET rule 3 header)
+    if(NOT f MATCHES "${covers}" OR f MATCHES "${exempts}")
+      continue()
+    endif()
+    foreach(line ${includes})
+      if(line MATCHES "include[ \t]*[<\"]${header}")
+        string(STRIP "${line}" line)
+        list(APPEND offenders "${name}: ${f}: ${line}")
+      endif()
+    endforeach()
+  endforeach()
 endforeach()
 if(offenders)
   list(JOIN offenders "\n  " text)
-  message(FATAL_ERROR "SDL or emscripten headers outside src/platform/sdl and src/platform/web:\n  ${text}")
+  message(FATAL_ERROR "includes across the layers:\n  ${text}")
 endif()
-message(STATUS "no SDL or emscripten header outside the backends checked")
+message(STATUS "every include keeps to its layer")

@@ -1,8 +1,8 @@
 #include "game/RateShare.h"
 
-#include "game/ShareIntent.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/OsBridge.h"
+#include "platform/services/ShareIntent.h"
 
 namespace vintrel {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "JniFixture.h"
-#include "game/ShareIntent.h"
 #include "platform/android/JniStrings.h"
+#include "platform/services/ShareIntent.h"
 
 namespace vintrel {
 namespace {

@@ -4,7 +4,6 @@
 
 #include "JniFixture.h"
 #include "game/RateShare.h"
-#include "game/ShareIntent.h"
 #include "platform/android/AndroidRuntime.h"
 #include "platform/android/JniOsBridge.h"
 #include "platform/android/JniStrings.h"
@@ -12,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/services/ShareIntent.h"
 
 namespace vintrel {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/ShareIntent.h"
 #include "platform/services/InProcessAndroidBridge.h"
 #include "platform/services/Log.h"
 #include "platform/services/OsBridge.h"
+#include "platform/services/ShareIntent.h"
 
 namespace vintrel {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/android/JniOsBridge.h"
 
-#include "game/ShareIntent.h"
 #include "platform/android/JniAndroidBridge.h"
 #include "platform/services/Log.h"
+#include "platform/services/ShareIntent.h"
 
 namespace vintrel {
 

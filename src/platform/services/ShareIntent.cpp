@@ -1,4 +1,4 @@
-#include "game/ShareIntent.h"
+#include "platform/services/ShareIntent.h"
 
 #include <array>
 #include <string>

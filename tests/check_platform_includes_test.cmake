@@ -1,0 +1,84 @@
+# The include check itself: it passes on a tree that keeps to the layers and fails, naming the
+# file, on every kind of include that crosses them. Run with -DROOT=<source tree> -DWORK=<scratch>.
+set(check ${CMAKE_CURRENT_LIST_DIR}/check_platform_includes.cmake)
+set(failures "")
+
+# Runs the check on `tree`; `expect` is PASS or the text its failure must contain.
+function(expect_check tree expect label)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DROOT=${tree} -P ${check}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(expect STREQUAL "PASS")
+    if(NOT rc EQUAL 0)
+      list(APPEND failures "${label}: the check failed on a clean tree:\n${err}")
+    endif()
+  elseif(rc EQUAL 0)
+    list(APPEND failures "${label}: the check passed")
+  else()
+    string(FIND "${err}" "${expect}" at)
+    if(at EQUAL -1)
+      list(APPEND failures "${label}: the failure does not say \"${expect}\":\n${err}")
+    endif()
+  endif()
+  set(failures "${failures}" PARENT_SCOPE)
+endfunction()
+
+# A copy of the real tree with the game's manager planted in a platform service.
+set(copy ${WORK}/copy)
+file(REMOVE_RECURSE ${copy})
+file(COPY ${ROOT}/src ${ROOT}/apps DESTINATION ${copy})
+expect_check(${copy} PASS "the copied tree")
+file(APPEND ${copy}/src/platform/services/Log.cpp "#include \"game/GameMg.h\"\n")
+expect_check(${copy} "src/platform/services/Log.cpp: #include \"game/GameMg.h\"" "game code in the engine layer")
+
+# A small tree with one file of each layer, then one crossing include at a time.
+set(base
+  "src/platform/engine/Scene.h" "#include \"platform/engine/Math.h\""
+  "src/game/GameMg.cpp" "#include \"platform/engine/Engine.h\""
+  "src/platform/sdl/Painter.cpp" "#include <SDL.h>"
+  "src/platform/web/WebLoop.cpp" "#include <emscripten/html5.h>"
+  "src/platform/android/JniStrings.cpp" "#include <jni.h>"
+  "apps/desktop/main.cpp" "#include \"platform/sdl/Session.h\"\n#include \"scenes/Scenes.h\"")
+set(planted
+  "src/platform/input/Input.h" "  #  include <scenes/Ui.h>" "the engine layer includes the game"
+  "src/platform/sdl/Png.cpp" "#include \"inspect/StateDump.h\"" "the engine layer includes the game"
+  "src/game/RateShare.cpp" "#include <SDL.h>" "SDL outside src/platform/sdl"
+  "src/platform/web/Notice.cpp" "#include \"SDL_ttf.h\"" "SDL outside src/platform/sdl"
+  "apps/web/main.cpp" "#include <emscripten.h>" "emscripten outside src/platform/web"
+  "src/platform/services/Log.h" "#include <jni.h>" "jni.h outside src/platform/android"
+  "src/board/Masters.h" "#include \"platform/web/WebJs.h\"" "a backend included by portable code"
+  "src/platform/render/DrawList.cpp" "#include \"platform/sdl/Painter.h\"" "a backend included by portable code")
+
+function(write_base tree)
+  file(REMOVE_RECURSE ${tree})
+  list(LENGTH base n)
+  math(EXPR last "${n} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR k "${i} + 1")
+    list(GET base ${i} path)
+    list(GET base ${k} text)
+    file(WRITE ${tree}/${path} "${text}\n")
+  endforeach()
+endfunction()
+
+set(tree ${WORK}/fixture)
+write_base(${tree})
+expect_check(${tree} PASS "the fixture")
+list(LENGTH planted n)
+math(EXPR last "${n} - 1")
+foreach(i RANGE 0 ${last} 3)
+  math(EXPR k "${i} + 1")
+  math(EXPR m "${i} + 2")
+  list(GET planted ${i} path)
+  list(GET planted ${k} line)
+  list(GET planted ${m} rule)
+  write_base(${tree})
+  file(APPEND ${tree}/${path} "${line}\n")
+  expect_check(${tree} "${rule}: ${path}" "${path}")
+endforeach()
+file(REMOVE_RECURSE ${WORK})
+
+if(failures)
+  list(JOIN failures "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
+message(STATUS "the include check catches every crossing include")
