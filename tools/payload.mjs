@@ -26,7 +26,10 @@ function walk(dir) {
 
 let files;
 try {
-  files = walk(site).sort();
+  // The stored compressed copies are the same files again.
+  files = walk(site)
+    .filter((f) => !/\.(br|gz)$/.test(f))
+    .sort();
 } catch (e) {
   console.error(`payload: cannot read ${site}: ${e.message}`);
   process.exit(2);

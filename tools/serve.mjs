@@ -2,6 +2,8 @@
 // A small static file server for the web build, on the loopback interface only.
 //   node tools/serve.mjs SITE_DIR [PORT]     PORT 0 (or none given to serve()) picks a free port
 // As a module: const {url, close} = await serve(siteDir, 0);
+// A file is sent as its stored FILE.br or FILE.gz when the browser takes that encoding, with an
+// ETag; a request that names the ETag it has gets a 304 without the body.
 import {createReadStream} from "node:fs";
 import {realpath, stat} from "node:fs/promises";
 import {createServer} from "node:http";
@@ -25,12 +27,19 @@ const TYPES = {
   ".txt": "text/plain; charset=utf-8",
 };
 
+// Stored compressed copies beside a file (made by tools/web-compress.mjs), best first.
+const ENCODINGS = [
+  ["br", ".br"],
+  ["gzip", ".gz"],
+];
+
 function reply(res, status, text) {
   res.writeHead(status, {"Content-Type": "text/plain; charset=utf-8", "Content-Length": Buffer.byteLength(text)});
   res.end(text);
 }
 
 // The file under `root` that a request path names, or null when it names none or would leave it.
+// The path is decoded here once; a folder's index is then found on the decoded path.
 export async function resolveInside(root, urlPath) {
   let path;
   try {
@@ -39,6 +48,12 @@ export async function resolveInside(root, urlPath) {
     return null;
   }
   if (path.includes("\0") || path.includes("\\")) return null;
+  const found = await fileAt(root, path);
+  if (found?.folder) return path.endsWith("/") ? null : fileAt(root, path + "/");
+  return found;
+}
+
+async function fileAt(root, path) {
   if (path.endsWith("/")) path += "index.html";
   const file = resolve(root, "." + path);
   if (file !== root && !file.startsWith(root + sep)) return null;
@@ -47,14 +62,52 @@ export async function resolveInside(root, urlPath) {
     const real = await realpath(file);
     if (real !== root && !real.startsWith(root + sep)) return null;
     const info = await stat(real);
-    if (info.isDirectory()) return resolveInside(root, path + "/");
-    return info.isFile() ? {file: real, size: info.size} : null;
+    if (info.isDirectory()) return {folder: true};
+    return info.isFile() ? {file: real, size: info.size, mtimeMs: info.mtimeMs} : null;
   } catch {
     return null;
   }
 }
 
-export async function serve(siteDir, port = 0, {quiet = true} = {}) {
+// The encodings the request accepts (a q of 0 refuses one).
+function accepted(header = "") {
+  const out = new Set();
+  for (const part of header.split(",")) {
+    const [name, ...params] = part.trim().toLowerCase().split(";");
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith("q="));
+    if (name && !(q && Number(q.slice(2)) === 0)) out.add(name);
+  }
+  return out;
+}
+
+// The stored copy to send: the best encoding the client takes whose copy is no older than the
+// file (a stale copy must never stand in for an edited file).
+async function variant(found, acceptEncoding) {
+  const takes = accepted(acceptEncoding);
+  for (const [encoding, ext] of ENCODINGS) {
+    if (!takes.has(encoding) && !takes.has("*")) continue;
+    try {
+      const info = await stat(found.file + ext);
+      if (info.isFile() && info.mtimeMs >= found.mtimeMs) return {file: found.file + ext, size: info.size, encoding};
+    } catch {}
+  }
+  return {file: found.file, size: found.size, encoding: null};
+}
+
+// A strong validator per stored representation: the file's size and time, and the encoding.
+const etagOf = (found, sent) =>
+  `"${found.size.toString(36)}-${Math.floor(found.mtimeMs).toString(36)}${sent.encoding ? "-" + sent.encoding : ""}"`;
+
+function matches(ifNoneMatch, etag) {
+  if (!ifNoneMatch) return false;
+  return ifNoneMatch.split(",").some((t) => {
+    const tag = t.trim();
+    return tag === "*" || tag === etag || tag === "W/" + etag;
+  });
+}
+
+// `onRequest({method, path, status, encoding})`, when given, hears of every answer (for tests).
+export async function serve(siteDir, port = 0, {quiet = true, onRequest} = {}) {
   const root = await realpath(resolve(siteDir));
   const server = createServer(async (req, res) => {
     if (req.method !== "GET" && req.method !== "HEAD") {
@@ -63,19 +116,37 @@ export async function serve(siteDir, port = 0, {quiet = true} = {}) {
     }
     const pathname = new URL(req.url, "http://127.0.0.1").pathname;
     const found = await resolveInside(root, pathname);
-    if (!found) return reply(res, 404, "not found\n");
-    res.writeHead(200, {
+    const told = (status, encoding = null) => onRequest?.({method: req.method, path: pathname, status, encoding});
+    if (!found) {
+      told(404);
+      return reply(res, 404, "not found\n");
+    }
+    const sent = await variant(found, req.headers["accept-encoding"]);
+    const etag = etagOf(found, sent);
+    const headers = {
       "Content-Type": TYPES[extname(found.file).toLowerCase()] ?? "application/octet-stream",
-      "Content-Length": found.size,
-      // Every visit checks for a new build; the service worker keeps the game playable offline.
+      // Every visit checks for a new build, which costs a 304 when there is none; the service
+      // worker keeps the game playable offline.
       "Cache-Control": "no-cache",
+      ETag: etag,
+      "Last-Modified": new Date(found.mtimeMs).toUTCString(),
+      Vary: "Accept-Encoding",
       "X-Content-Type-Options": "nosniff",
-    });
+    };
+    if (!quiet) console.log(`${req.method} ${pathname}`);
+    if (matches(req.headers["if-none-match"], etag)) {
+      told(304);
+      res.writeHead(304, headers);
+      return res.end();
+    }
+    if (sent.encoding) headers["Content-Encoding"] = sent.encoding;
+    headers["Content-Length"] = sent.size;
+    told(200, sent.encoding);
+    res.writeHead(200, headers);
     if (req.method === "HEAD") return res.end();
-    createReadStream(found.file)
+    createReadStream(sent.file)
       .on("error", () => res.destroy())
       .pipe(res);
-    if (!quiet) console.log(`${req.method} ${pathname}`);
   });
   await new Promise((ok, fail) => {
     server.once("error", fail);

@@ -1,6 +1,8 @@
 #!/usr/bin/env node
-// Writes the site's service worker from its template: the list of every file of the site and a
-// version that is a hash of their names and contents, so any change to the build renames the cache.
+// Writes the site's service worker from its template: every file of the site with the start of
+// its SHA-256 (the worker checks what it caches against it), and a version that is a hash of all
+// names and contents, so any change to the build renames the cache. The compressed copies
+// (.br, .gz) are the server's business, not files of the app.
 // Usage: node tools/web-sw.mjs SITE_DIR TEMPLATE
 import {createHash} from "node:crypto";
 import {readdirSync, readFileSync, writeFileSync} from "node:fs";
@@ -18,19 +20,20 @@ function walk(dir) {
   );
 }
 
-const files = walk(site)
+const names = walk(site)
   .map((f) => relative(site, f).split(sep).join("/"))
-  .filter((f) => f !== "sw.js" && !f.startsWith("."))
+  .filter((f) => f !== "sw.js" && !f.startsWith(".") && !/\.(br|gz)$/.test(f))
   .sort();
-const hash = createHash("sha256");
-for (const f of files) {
-  hash.update(f + "\0");
-  hash.update(readFileSync(join(site, f)));
-  hash.update("\0");
+const files = {};
+const version = createHash("sha256");
+for (const name of names) {
+  const bytes = readFileSync(join(site, name));
+  files[name] = createHash("sha256").update(bytes).digest("hex").slice(0, 16);
+  version.update(name + "\0" + files[name] + "\0");
 }
-const version = hash.digest("hex").slice(0, 16);
+const hash = version.digest("hex").slice(0, 16);
 const text = readFileSync(template, "utf8")
-  .replace('"@VERSION@"', JSON.stringify(version))
+  .replace('"@VERSION@"', JSON.stringify(hash))
   .replace("@FILES@", JSON.stringify(files));
 writeFileSync(join(site, "sw.js"), text);
-console.log(`sw.js: ${files.length} files, version ${version}`);
+console.log(`sw.js: ${names.length} files, version ${hash}`);

@@ -53,14 +53,15 @@ export function launchBrowser() {
   });
 }
 
-// The site on 127.0.0.1 at a free port; `copy` serves a scratch copy that a test may change.
-export async function startSite({copy = false} = {}) {
+// The site on 127.0.0.1 at a free port; `copy` serves a scratch copy that a test may change;
+// `onRequest` hears of every answer the server gives (see tools/serve.mjs).
+export async function startSite({copy = false, onRequest} = {}) {
   let dir = siteDir;
   if (copy) {
     dir = mkdtempSync(join(tmpdir(), "vintrel-site-"));
-    cpSync(siteDir, dir, {recursive: true});
+    cpSync(siteDir, dir, {recursive: true, preserveTimestamps: true});
   }
-  const site = await serve(dir, 0);
+  const site = await serve(dir, 0, {onRequest});
   return {
     ...site,
     dir,

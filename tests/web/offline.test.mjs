@@ -40,9 +40,10 @@ test("after one visit the game loads and plays with the server stopped", async (
     const names = Object.keys(caches);
     assert.equal(names.length, 1);
     assert.match(names[0], /^vintrel-[0-9a-f]{16}$/);
-    // The worker's own script is kept by the browser with its registration.
+    // The worker's own script is kept by the browser with its registration; the compressed
+    // copies are the server's, not the app's.
     const files = readdirSync(site.dir)
-      .filter((f) => f !== "sw.js")
+      .filter((f) => f !== "sw.js" && !/\.(br|gz)$/.test(f))
       .map((f) => `/${f}`);
     assert.deepEqual(caches[names[0]], ["/", ...files].sort(), "every file of the build is cached");
 

@@ -1,6 +1,6 @@
 // tools/serve.mjs: the loopback server that `scripts/play --web` and these tests use.
 import assert from "node:assert/strict";
-import {mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync} from "node:fs";
+import {mkdirSync, mkdtempSync, rmSync, symlinkSync, utimesSync, writeFileSync} from "node:fs";
 import {request} from "node:http";
 import {tmpdir} from "node:os";
 import {join} from "node:path";
@@ -16,7 +16,7 @@ before(async () => {
   outside = join(root, "secret.txt");
   writeFileSync(outside, "not for the page");
   const dir = join(root, "site");
-  mkdirSync(join(dir, "sub"), {recursive: true});
+  for (const folder of ["sub", "%41dir", "Adir"]) mkdirSync(join(dir, folder), {recursive: true});
   for (const [name, text] of [
     ["index.html", "<!doctype html>"],
     ["app.js", "export {}"],
@@ -25,10 +25,22 @@ before(async () => {
     ["icon-192.png", "png"],
     ["DejaVuSans-Bold.ttf", "ttf"],
     ["sub/index.html", "sub"],
+    ["%41dir/index.html", "percent"],
+    ["Adir/index.html", "plain"],
     ["odd.bin", "?"],
+    // Stored copies stand out by their bodies: which one was sent shows in what arrives.
+    ["game.js", "plain js"],
+    ["game.js.br", "br js"],
+    ["game.js.gz", "gz js"],
+    ["only-gz.js", "plain"],
+    ["only-gz.js.gz", "gz"],
+    ["edited.js", "edited after its copy was made"],
+    ["edited.js.br", "stale"],
   ]) {
     writeFileSync(join(dir, name), text);
   }
+  const past = new Date(Date.now() - 3600e3);
+  utimesSync(join(dir, "edited.js.br"), past, past);
   symlinkSync(outside, join(dir, "link.txt"));
   site = await serve(dir, 0);
 });
@@ -45,6 +57,20 @@ function get(path, method = "GET") {
       let body = "";
       res.on("data", (c) => (body += c));
       res.on("end", () => done({status: res.statusCode, type: res.headers["content-type"], body}));
+    });
+    req.on("error", fail);
+    req.end();
+  });
+}
+
+// The same, with request headers, answering the status, the headers and the body.
+function getWith(path, headers) {
+  const {port} = new URL(site.url);
+  return new Promise((done, fail) => {
+    const req = request({host: "127.0.0.1", port, path, headers}, (res) => {
+      let body = "";
+      res.on("data", (c) => (body += c));
+      res.on("end", () => done({status: res.statusCode, headers: res.headers, body}));
     });
     req.on("error", fail);
     req.end();
@@ -99,4 +125,55 @@ test("nothing outside the site can be reached", async () => {
     assert.equal(res.status, 404, path);
     assert.doesNotMatch(res.body, /not for the page|root:/, path);
   }
+});
+
+test("a path is decoded once, also for a folder asked for without its slash", async () => {
+  const cases = [
+    ["/%2541dir", "percent"],
+    ["/%2541dir/", "percent"],
+    ["/%41dir", "plain"],
+    ["/Adir", "plain"],
+  ];
+  for (const [path, body] of cases) assert.deepEqual([(await get(path)).status, (await get(path)).body], [200, body], path);
+  assert.equal((await get("/%252e%252e/secret.txt")).status, 404);
+});
+
+test("a stored compressed copy is sent when the browser takes it, and never a stale one", async () => {
+  const cases = [
+    // [path, Accept-Encoding, Content-Encoding sent, body]
+    ["/game.js", "gzip, deflate, br", "br", "br js"],
+    ["/game.js", "gzip", "gzip", "gz js"],
+    ["/game.js", "br;q=0, gzip", "gzip", "gz js"],
+    ["/game.js", "*", "br", "br js"],
+    ["/game.js", undefined, undefined, "plain js"],
+    ["/game.js", "identity", undefined, "plain js"],
+    ["/only-gz.js", "br, gzip", "gzip", "gz"],
+    ["/only-gz.js", "br", undefined, "plain"],
+    ["/edited.js", "br", undefined, "edited after its copy was made"],
+    ["/app.js", "br, gzip", undefined, "export {}"],
+  ];
+  for (const [path, accept, encoding, body] of cases) {
+    const res = await getWith(path, accept === undefined ? {} : {"Accept-Encoding": accept});
+    const what = `${path} with ${accept}`;
+    assert.equal(res.status, 200, what);
+    assert.equal(res.headers["content-encoding"], encoding, what);
+    assert.equal(res.body, body, what);
+    assert.equal(res.headers["content-type"], "text/javascript; charset=utf-8", what);
+    assert.equal(res.headers["content-length"], String(Buffer.byteLength(body)), what);
+    assert.match(res.headers.vary ?? "", /Accept-Encoding/, what);
+  }
+});
+
+test("a request with the ETag it has gets a 304 without a body", async () => {
+  const first = await getWith("/game.js", {"Accept-Encoding": "br"});
+  const etag = first.headers.etag;
+  assert.match(etag, /^"[^"]+"$/);
+  const again = await getWith("/game.js", {"Accept-Encoding": "br", "If-None-Match": etag});
+  assert.deepEqual([again.status, again.body, again.headers.etag], [304, "", etag]);
+  // Each representation has its own validator: the br one does not stand for the gzip one.
+  const gzip = await getWith("/game.js", {"Accept-Encoding": "gzip", "If-None-Match": etag});
+  assert.equal(gzip.status, 200);
+  assert.notEqual(gzip.headers.etag, etag);
+  assert.equal((await getWith("/game.js", {"Accept-Encoding": "br", "If-None-Match": `"x", W/${etag}`})).status, 304);
+  assert.equal((await getWith("/game.js", {"Accept-Encoding": "br", "If-None-Match": '"other"'})).status, 200);
 });

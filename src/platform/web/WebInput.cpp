@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/render/DrawList.h"
 #include "platform/web/CanvasRenderer.h"
+#include "platform/web/WebJs.h"
 
 namespace vintrel {
 
@@ -51,6 +52,7 @@ void WebInput::Install() {
   emscripten_set_touchmove_callback(canvas, this, false, &WebInput::OnTouch);
   emscripten_set_touchend_callback(canvas, this, false, &WebInput::OnTouch);
   emscripten_set_touchcancel_callback(canvas, this, false, &WebInput::OnTouch);
+  vw_canvas_hold_touches(canvas);
   // A drag may leave the canvas and the window: follow it on the window.
   emscripten_set_mousedown_callback(canvas, this, false, &WebInput::OnMouse);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &WebInput::OnMouse);
@@ -83,7 +85,7 @@ EM_BOOL WebInput::OnTouch(int type, const EmscriptenTouchEvent* event, void* sel
     }
   }
   in.Wake();
-  return EM_TRUE;  // no scrolling, zooming, pull-to-refresh or emulated mouse events
+  return EM_FALSE;  // vw_canvas_hold_touches cancels what can be cancelled
 }
 
 EM_BOOL WebInput::OnMouse(int type, const EmscriptenMouseEvent* event, void* self) {

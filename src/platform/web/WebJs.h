@@ -17,6 +17,9 @@ void vw_open_url(const char* url);
 // `notice` comes back through vintrel_web_copied when the text had to be copied instead.
 void vw_share(const char* subject, const char* text, void* notice);
 
+// Cancels the canvas's touch events, those that can be: no scrolling, zooming, pull-to-refresh or
+// emulated mouse events.
+void vw_canvas_hold_touches(const char* selector);
 void vw_canvas_begin(const char* selector);
 void vw_canvas_fill(float r, float g, float b, float a);
 void vw_canvas_rect(float x, float y, float w, float h);

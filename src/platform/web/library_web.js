@@ -99,6 +99,16 @@ mergeInto(LibraryManager.library, {
   },
 
   // Canvas -------------------------------------------------------------------------------------
+  // A touch the browser has taken over (a touchcancel, a move while it scrolls) cannot be
+  // cancelled; trying only logs an intervention.
+  vw_canvas_hold_touches: function (selector) {
+    const canvas = document.querySelector(UTF8ToString(selector));
+    const hold = (e) => {
+      if (e.cancelable) e.preventDefault();
+    };
+    for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) canvas.addEventListener(type, hold, {passive: false});
+  },
+
   // The 2D context and the last styles given to it live on the module: setting a style is the
   // costly part of a canvas call, so unchanged ones are skipped.
   vw_canvas_begin: function (selector) {
