@@ -71,15 +71,15 @@ std::string ButtonsJson(WebGame& g) {
   JsonWriter json;
   json.BeginArray();
   if (const Scene* scene = g.engine.scene()) {
-    const ScreenMapping m =
-        MappingFor(*scene, static_cast<float>(g.canvas.width()), static_cast<float>(g.canvas.height()));
+    const ScreenMapping m = MappingFor(*scene, static_cast<float>(g.canvas.width()),
+                                       static_cast<float>(g.canvas.height()), g.canvas.pointScale());
     const double css = g.canvas.cssPerPixel();
     for (const auto& o : scene->objects()) {
       const auto* button = o->GetComponent<Button>();
       const auto* rect = o->GetComponent<ScreenRect>();
       if (!o->activeInHierarchy() || button == nullptr || rect == nullptr) continue;
       Vec2 centre, size;
-      m.Place(*rect, centre, size);
+      m.PlaceTarget(*rect, centre, size);
       json.BeginObject().Key("operation").String(button->operation).Key("name").String(o->name());
       json.Key("x").Double(centre.x * css).Key("y").Double(centre.y * css);
       json.Key("w").Double(size.x * css).Key("h").Double(size.y * css).EndObject();

@@ -37,18 +37,20 @@ void BuildMenuScene(Scene& scene) {
   menu.linei = &ui::Panel(scene, &panel, "Line", Place{{0.5f, 1}, {0, -560}, {520, 10}}, palette::kInk, 5);
   menu.text2 = &ui::Text(scene, &panel, "Subtitle", Place{{0.5f, 1}, {0, -660}, {1000, 100}},
                          "Slide the circles to zero", 52, palette::kInk);
-  const float rows[] = {-860, -1070, -1280};
+  // Rows far enough apart that their buttons, grown to a finger's size on a short landscape
+  // screen, still do not touch.
+  const float rows[] = {-840, -1105, -1370};
   ui::MakeButton(scene, &panel, "Grid3Button", Place{{0.5f, 1}, {0, rows[0]}, {620, 170}}, palette::kAccent,
                  "3 \u00D7 3", 80, palette::kNumber, menu, &MenuController::fThreStart, "fThreStart");
   ui::MakeButton(scene, &panel, "Grid4Button", Place{{0.5f, 1}, {0, rows[1]}, {620, 170}}, palette::kAccent,
                  "4 \u00D7 4", 80, palette::kNumber, menu, &MenuController::FourStart, "FourStart");
   ui::MakeButton(scene, &panel, "Grid5Button", Place{{0.5f, 1}, {0, rows[2]}, {620, 170}}, palette::kAccent,
                  "5 \u00D7 5", 80, palette::kNumber, menu, &MenuController::FiveStart, "FiveStart");
-  menu.text3 = &ui::Text(scene, &panel, "Hint", Place{{0.5f, 0}, {0, 420}, {1000, 90}},
+  menu.text3 = &ui::Text(scene, &panel, "Hint", Place{{0.5f, 0}, {0, 400}, {1000, 90}},
                          "Swipe or use the arrow keys", 46, palette::kInk);
 
   const Place corner{{0.5f, 0}, {0, 200}, {170, 170}};
-  ui::MakeButton(scene, &panel, "HelpButton", Place{corner.anchor, {-260, 200}, corner.size},
+  ui::MakeButton(scene, &panel, "HelpButton", Place{corner.anchor, {-270, 200}, corner.size},
                  palette::kButton, "?", 90, palette::kInk, menu, &MenuController::OnHelp, "OnHelp");
   Button& mode = ui::MakeButton(scene, &panel, "ModeButton", Place{corner.anchor, {0, 200}, corner.size},
                                 palette::kButton, "", 90, palette::kInk, menu, &MenuController::OnModeSwitch,
@@ -56,7 +58,7 @@ void BuildMenuScene(Scene& scene) {
   menu.Mode = mode.gameObject()->GetComponent<ScreenImage>();
   menu.Mode->picture = kSun;                       // the scene is dark: the button shows the sun
   menu.Mode->pictureColor = palette::kCircles[1];  // amber reads on both themes
-  ui::MakeButton(scene, &panel, "ShareButton", Place{corner.anchor, {260, 200}, corner.size},
+  ui::MakeButton(scene, &panel, "ShareButton", Place{corner.anchor, {270, 200}, corner.size},
                  palette::kButton, "\u27A6", 84, palette::kInk, share, &RateShare::OnAndroidTextSharingClick,
                  "OnAndroidTextSharingClick");
   auto& help = controller.AddComponent<HelpOverlay>();

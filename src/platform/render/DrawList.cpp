@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/engine/Scene.h"
+#include "platform/render/Legibility.h"
 
 namespace vintrel {
 
@@ -34,11 +35,56 @@ std::string WithoutTrailingBlanks(const std::string& text) {
   }
 }
 
-void AppendScreenItems(const GameObject& o, const ScreenMapping& m, DrawList& out) {
+// Focus ring thickness, in points.
+constexpr float kFocusRing = 3;
+
+// A ring just outside a circle whose colour fades into the background, to draw before it.
+bool OutlineOf(const DrawCommand& circle, Color background, float pointScale, DrawCommand& ring) {
+  if (circle.color.a <= 0) return false;
+  const Color colour = OutlineFor(circle.color, background);
+  if (colour.a <= 0) return false;
+  ring = circle;
+  ring.color = colour;
+  const float width = std::max(1.5f * pointScale, circle.w * 0.045f);
+  ring.w += 2 * width;
+  ring.h += 2 * width;
+  return true;
+}
+
+void PushFocusRing(Vec2 centre, Vec2 size, float radius, Color background, float pointScale, DrawList& out) {
+  const float width = kFocusRing * pointScale;
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::RoundRect;
+  c.color = FocusRingFor(background);
+  c.x = centre.x;
+  c.y = centre.y;
+  c.w = size.x + 2 * width;
+  c.h = size.y + 2 * width;
+  c.radius = radius + width;
+  out.commands.push_back(std::move(c));
+}
+
+void AppendScreenItems(const GameObject& o, const ScreenMapping& m, Color background,
+                       const DrawOptions& options, DrawList& out) {
   const auto* rect = o.GetComponent<ScreenRect>();
   Vec2 centre, size;
   m.Place(*rect, centre, size);
-  if (const auto* image = o.GetComponent<ScreenImage>()) {
+  float grown = 1;  // a small button grows to a target a finger hits, its caption with it
+  const bool button = o.GetComponent<Button>() != nullptr;
+  if (button) {
+    const float placed = size.y;
+    m.PlaceTarget(*rect, centre, size);
+    if (placed > 0) grown = size.y / placed;
+  }
+  const auto* image = o.GetComponent<ScreenImage>();
+  if (button && options.focus != 0 && o.id() == options.focus) {
+    const float radius =
+        image ? std::min(image->cornerRadius * m.canvasScale(), std::min(size.x, size.y) / 2) : 0;
+    PushFocusRing(centre, size,
+                  image && image->shape == Shape::Circle ? std::min(size.x, size.y) / 2 : radius, background,
+                  options.pointScale, out);
+  }
+  if (image != nullptr) {
     if (image->shape != Shape::None && image->color.a > 0) {
       DrawCommand c;
       c.kind = image->shape == Shape::Circle ? DrawCommand::Kind::Circle : DrawCommand::Kind::RoundRect;
@@ -48,6 +94,10 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, DrawList& ou
       c.w = size.x;
       c.h = size.y;
       c.radius = std::min(image->cornerRadius * m.canvasScale(), std::min(size.x, size.y) / 2);
+      if (DrawCommand ring;
+          c.kind == DrawCommand::Kind::Circle && OutlineOf(c, background, options.pointScale, ring)) {
+        out.commands.push_back(std::move(ring));
+      }
       out.commands.push_back(std::move(c));
     }
     if (!image->picture.glyph.empty()) {
@@ -73,7 +123,7 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, DrawList& ou
       c.w = size.x;
       c.h = size.y;
       c.text = WithoutTrailingBlanks(text->text);
-      c.fontSize = text->fontSize * m.canvasScale();
+      c.fontSize = text->fontSize * m.canvasScale() * grown;
       c.align = text->align;
       out.commands.push_back(std::move(c));
     }
@@ -82,8 +132,8 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, DrawList& ou
 
 }  // namespace
 
-ScreenMapping::ScreenMapping(float width, float height, float orthographicSize)
-    : width_(width), height_(height) {
+ScreenMapping::ScreenMapping(float width, float height, float orthographicSize, float pointScale)
+    : width_(width), height_(height), minTarget_(kMinTargetPoints * (pointScale > 0 ? pointScale : 1)) {
   const float visible = 2 * (orthographicSize > 0 ? orthographicSize : 1);
   ppu_ = std::min(height / visible, width / (visible * kPortraitAspect));
   canvas_ = std::min(width / kCanvasWidth, height / kCanvasHeight);
@@ -99,6 +149,19 @@ void ScreenMapping::Place(const ScreenRect& rect, Vec2& centre, Vec2& size) cons
   size = rect.size * canvas_;
 }
 
+void ScreenMapping::PlaceTarget(const ScreenRect& rect, Vec2& centre, Vec2& size) const {
+  Place(rect, centre, size);
+  const Vec2 placed = size;
+  size = {std::max(size.x, minTarget_), std::max(size.y, minTarget_)};
+  // A corner button that grew stays whole on the screen.
+  auto inside = [](float c, float half, float placedHalf, float extent) {
+    if (half <= placedHalf || 2 * half > extent) return c;
+    return std::clamp(c, half, extent - half);
+  };
+  centre = {inside(centre.x, size.x / 2, placed.x / 2, width_),
+            inside(centre.y, size.y / 2, placed.y / 2, height_)};
+}
+
 Camera* FindCamera(const Scene& scene) {
   for (const auto& o : scene.objects()) {
     if (!o->activeInHierarchy()) continue;
@@ -107,15 +170,15 @@ Camera* FindCamera(const Scene& scene) {
   return nullptr;
 }
 
-ScreenMapping MappingFor(const Scene& scene, float width, float height) {
+ScreenMapping MappingFor(const Scene& scene, float width, float height, float pointScale) {
   const Camera* cam = FindCamera(scene);
-  return ScreenMapping(width, height, cam ? cam->orthographicSize : 5);
+  return ScreenMapping(width, height, cam ? cam->orthographicSize : 5, pointScale);
 }
 
-void BuildDrawList(const Scene& scene, float width, float height, DrawList& out) {
+void BuildDrawList(const Scene& scene, float width, float height, DrawList& out, const DrawOptions& options) {
   out.commands.clear();
   const Camera* cam = FindCamera(scene);
-  const ScreenMapping m(width, height, cam ? cam->orthographicSize : 5);
+  const ScreenMapping m(width, height, cam ? cam->orthographicSize : 5, options.pointScale);
   DrawCommand clear;
   clear.kind = DrawCommand::Kind::Clear;
   clear.color = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
@@ -124,7 +187,7 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out)
   out.commands.push_back(clear);
 
   std::vector<WorldItem> world;
-  world.reserve(2 * scene.objects().size());  // a sprite and a text at most per object
+  world.reserve(3 * scene.objects().size());  // a sprite, its outline and a text at most per object
   std::vector<const GameObject*> screen;
   for (const auto& owned : scene.objects()) {
     const GameObject& o = *owned;
@@ -146,6 +209,10 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out)
         c.w = s.x * m.pixelsPerUnit();
         c.h = s.y * m.pixelsPerUnit();
         c.radius = std::min(sprite->cornerRadius * s.y * m.pixelsPerUnit(), std::min(c.w, c.h) / 2);
+        if (DrawCommand ring;
+            c.kind == DrawCommand::Kind::Circle && OutlineOf(c, clear.color, options.pointScale, ring)) {
+          world.push_back({sprite->order, std::move(ring)});
+        }
         world.push_back({sprite->order, std::move(c)});
       }
     }
@@ -169,17 +236,17 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out)
   std::sort(byOrder.begin(), byOrder.end());
   out.commands.reserve(1 + world.size() + 3 * screen.size());
   for (const auto& [order, i] : byOrder) out.commands.push_back(std::move(world[i].command));
-  for (const GameObject* o : screen) AppendScreenItems(*o, m, out);
+  for (const GameObject* o : screen) AppendScreenItems(*o, m, clear.color, options, out);
 }
 
-DrawList BuildDrawList(const Scene& scene, float width, float height) {
+DrawList BuildDrawList(const Scene& scene, float width, float height, const DrawOptions& options) {
   DrawList list;
-  BuildDrawList(scene, width, height, list);
+  BuildDrawList(scene, width, height, list, options);
   return list;
 }
 
-Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel) {
-  const ScreenMapping m = MappingFor(scene, width, height);
+Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel, float pointScale) {
+  const ScreenMapping m = MappingFor(scene, width, height, pointScale);
   const Vec2 p{pixel.x, height - pixel.y};
   Button* hit = nullptr;
   for (const auto& o : scene.objects()) {
@@ -188,7 +255,7 @@ Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel) {
     const auto* rect = o->GetComponent<ScreenRect>();
     if (button == nullptr || rect == nullptr) continue;
     Vec2 centre, size;
-    m.Place(*rect, centre, size);
+    m.PlaceTarget(*rect, centre, size);
     if (p.x >= centre.x - size.x / 2 && p.x <= centre.x + size.x / 2 && p.y >= centre.y - size.y / 2 &&
         p.y <= centre.y + size.y / 2) {
       hit = button;  // later objects draw on top

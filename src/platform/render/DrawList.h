@@ -30,10 +30,14 @@ struct DrawList {
   std::string ToText() const;
 };
 
-// How the scene maps onto a window of width x height pixels.
+// The smallest button a finger or a pointer can be sure to hit, in points (CSS pixels).
+inline constexpr float kMinTargetPoints = 44;
+
+// How the scene maps onto a window of width x height pixels; `pointScale` is the window pixels
+// of one point (the web's device pixel ratio, the desktop's output pixels per window unit).
 class ScreenMapping {
  public:
-  ScreenMapping(float width, float height, float orthographicSize);
+  ScreenMapping(float width, float height, float orthographicSize, float pointScale = 1);
   float width() const { return width_; }
   float height() const { return height_; }
   // Pixels per world unit. The camera shows twice its size in height, but never less width than
@@ -44,20 +48,30 @@ class ScreenMapping {
   Vec2 WorldToWindow(Vec2 world) const;
   // Centre and size of a screen element, window pixels from the top left.
   void Place(const ScreenRect& rect, Vec2& centre, Vec2& size) const;
+  // A button's place: as Place, but never smaller than kMinTargetPoints on either side.
+  void PlaceTarget(const ScreenRect& rect, Vec2& centre, Vec2& size) const;
+  float minTarget() const { return minTarget_; }
 
  private:
-  float width_, height_, ppu_, canvas_;
+  float width_, height_, ppu_, canvas_, minTarget_;
 };
 
 inline constexpr float kCanvasWidth = 1080;
 inline constexpr float kCanvasHeight = 1920;
 
-ScreenMapping MappingFor(const Scene& scene, float width, float height);
-void BuildDrawList(const Scene& scene, float width, float height, DrawList& out);
-DrawList BuildDrawList(const Scene& scene, float width, float height);
+// What a front end adds to the scene's own drawing.
+struct DrawOptions {
+  float pointScale = 1;     // as ScreenMapping's
+  std::uint64_t focus = 0;  // object id of the button with the keyboard focus, 0 for none
+};
+
+ScreenMapping MappingFor(const Scene& scene, float width, float height, float pointScale = 1);
+void BuildDrawList(const Scene& scene, float width, float height, DrawList& out,
+                   const DrawOptions& options = {});
+DrawList BuildDrawList(const Scene& scene, float width, float height, const DrawOptions& options = {});
 
 // The topmost active button under a touch or click; `pixel` has its origin at the bottom left.
-Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel);
+Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel, float pointScale = 1);
 // The active button of the scene bound to `operation`, if any.
 Button* FindButton(const Scene& scene, std::string_view operation);
 Camera* FindCamera(const Scene& scene);

@@ -35,7 +35,7 @@ Button* InputRouter::ButtonAt(Vec2 at) const {
   const Scene* scene = engine_.scene();
   if (scene == nullptr) return nullptr;
   return HitButton(*scene, static_cast<float>(viewport_.pixelWidth),
-                   static_cast<float>(viewport_.pixelHeight), at);
+                   static_cast<float>(viewport_.pixelHeight), at, viewport_.pointScale());
 }
 
 InputRouter::Pointer* InputRouter::FindMouse() {

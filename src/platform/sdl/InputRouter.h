@@ -19,6 +19,10 @@ struct Button;
 struct Viewport {
   int windowWidth = 1, windowHeight = 1;
   int pixelWidth = 1, pixelHeight = 1;
+  // Output pixels per window unit: the screen's points, which button sizes are measured in.
+  float pointScale() const {
+    return windowWidth > 0 ? static_cast<float>(pixelWidth) / static_cast<float>(windowWidth) : 1;
+  }
 };
 
 // Turns SDL events into the game's input, between logic frames: arrow-key releases, the left

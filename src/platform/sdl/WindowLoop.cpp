@@ -18,10 +18,10 @@
 namespace vintrel {
 
 void DrawScene(const Scene& scene, const NoticeBoard* notices, int width, int height, Painter& painter,
-               DrawList& scratch) {
+               DrawList& scratch, const DrawOptions& options) {
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);
-  BuildDrawList(scene, w, h, scratch);
+  BuildDrawList(scene, w, h, scratch, options);
   if (notices != nullptr && notices->Showing())
     AppendNotice(notices->text(), notices->Opacity(), w, h, scratch);
   painter.Paint(scratch);
@@ -63,7 +63,8 @@ bool WindowLoop::Dispatch(const SDL_Event& e) {
 void WindowLoop::Draw() {
   if (const Scene* scene = engine_.scene()) {
     const Viewport v = router_.viewport();
-    DrawScene(*scene, &notices_, v.pixelWidth, v.pixelHeight, painter_, list_);
+    DrawScene(*scene, &notices_, v.pixelWidth, v.pixelHeight, painter_, list_,
+              DrawOptions{v.pointScale(), 0});
   }
   ++drawn_;
 }

@@ -20,7 +20,7 @@ class DesktopWindow;
 
 // Builds the scene's draw list for a width x height target, adds the notice on top, paints it.
 void DrawScene(const Scene& scene, const NoticeBoard* notices, int width, int height, Painter& painter,
-               DrawList& scratch);
+               DrawList& scratch, const DrawOptions& options = {});
 
 // The desktop's frame loop: the fixed 60 Hz logic clock, drawing after the logic frames, vsync
 // where it works and paced sleeping where it does not, and blocking on input while nothing

@@ -23,6 +23,8 @@ class CanvasRenderer {
   Vec2 ToTouchPixels(double cssX, double cssY) const;
   // CSS pixels per canvas pixel (for the page's own use of positions).
   double cssPerPixel() const { return cssWidth_ > 0 && width_ > 0 ? cssWidth_ / width_ : 1; }
+  // Canvas pixels per CSS pixel, which button sizes are measured in.
+  float pointScale() const { return static_cast<float>(1 / cssPerPixel()); }
 
   void Draw(const DrawList& list);
 

@@ -151,7 +151,8 @@ bool WebInput::KeyUp(const EmscriptenKeyboardEvent& event) {
 Button* WebInput::ButtonAt(Vec2 at) const {
   const Scene* scene = engine_.scene();
   if (scene == nullptr) return nullptr;
-  return HitButton(*scene, static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()), at);
+  return HitButton(*scene, static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()), at,
+                   canvas_.pointScale());
 }
 
 std::uint64_t WebInput::ButtonId(const Button* button) {

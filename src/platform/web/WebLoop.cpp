@@ -68,7 +68,7 @@ void WebLoop::Draw() {
   const float w = static_cast<float>(canvas_.width());
   const float h = static_cast<float>(canvas_.height());
   if (const Scene* scene = engine_.scene()) {
-    BuildDrawList(*scene, w, h, list_);
+    BuildDrawList(*scene, w, h, list_, DrawOptions{canvas_.pointScale(), 0});
   } else {
     list_.commands.clear();
   }
