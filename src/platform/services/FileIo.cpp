@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <random>
 #include <system_error>
 
 namespace vintrel {
@@ -19,6 +22,19 @@ std::string Failure(std::string_view doing, const fs::path& path, int error) {
   text += ": ";
   text += std::generic_category().message(error);
   return text;
+}
+
+const char* KindOf(mode_t mode) {
+  if (S_ISLNK(mode)) return "a symbolic link";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a special file";
+}
+
+std::string Refusal(const fs::path& path, mode_t mode) {
+  return path.string() + " is " + KindOf(mode) + ", not a regular file";
 }
 
 FileError CreateParentFolders(const fs::path& file) {
@@ -52,29 +68,64 @@ void SyncFolder(const fs::path& file) {
   ::close(fd);
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp.";
+
+// A name nobody can guess ahead, so a planted file or link is never in the way for long; O_EXCL
+// makes a clash harmless either way.
+fs::path TemporaryName(const fs::path& file, std::random_device& random) {
+  const auto now =
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  char unique[64];
+  std::snprintf(unique, sizeof unique, "%ld-%08x%08x", static_cast<long>(::getpid()), random(),
+                static_cast<unsigned>(now));
+  fs::path temp = file;
+  temp += kTemporaryMark;
+  temp += unique;
+  return temp;
+}
+
+int CreateTemporary(const fs::path& file, fs::path& temp) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    temp = TemporaryName(file, random);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
 }  // namespace
 
-FileContents ReadWholeFile(const fs::path& file) {
+FileContents ReadWholeFile(const fs::path& file, std::size_t maxBytes) {
   FileContents result;
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
-    // A file under a regular file cannot exist either; writing there will say what is wrong.
     const int error = errno;
-    const bool missing = error == ENOENT || error == ENOTDIR;
-    result.status = missing ? FileContents::Status::Missing : FileContents::Status::Failed;
-    if (!missing) result.error = Failure("opening", file, error);
+    // A file under a regular file cannot exist either; writing there will say what is wrong.
+    if (error == ENOENT || error == ENOTDIR) return result;
+    struct stat info {};
+    if (error == ELOOP && ::lstat(file.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+      result.status = FileContents::Status::NotAFile;
+      result.error = Refusal(file, info.st_mode);
+      return result;
+    }
+    result.status = FileContents::Status::Failed;
+    result.error = Failure("opening", file, error);
     return result;
   }
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
     result.status = FileContents::Status::NotAFile;
-    result.error = file.string() + " is not a regular file";
+    result.error = Refusal(file, info.st_mode);
     ::close(fd);
     return result;
   }
+  result.status = FileContents::Status::Read;
   char buffer[4096];
   for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    const std::size_t room = maxBytes - result.text.size();
+    const ssize_t got = ::read(fd, buffer, room < sizeof buffer ? room + 1 : sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
       result.status = FileContents::Status::Failed;
@@ -82,21 +133,33 @@ FileContents ReadWholeFile(const fs::path& file) {
       result.text.clear();
       break;
     }
-    if (got == 0) {
-      result.status = FileContents::Status::Read;
+    if (got == 0) break;
+    const auto count = static_cast<std::size_t>(got);
+    if (count > room) {
+      result.text.append(buffer, room);
+      result.status = FileContents::Status::TooLarge;
+      result.error = file.string() + " is larger than " + std::to_string(maxBytes) + " bytes";
       break;
     }
-    result.text.append(buffer, static_cast<std::size_t>(got));
+    result.text.append(buffer, count);
   }
   ::close(fd);
   return result;
 }
 
+FileError NotARegularFile(const fs::path& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return std::nullopt;
+  return Refusal(path, info.st_mode);
+}
+
 FileError ReplaceFileContents(const fs::path& file, std::string_view contents) {
+  // The rename would not follow a link either, but it would replace the player's link, FIFO or
+  // device with a file of ours.
+  if (auto refused = NotARegularFile(file)) return refused;
   if (auto error = CreateParentFolders(file)) return error;
-  fs::path temp = file;
-  temp += ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  fs::path temp;
+  const int fd = CreateTemporary(file, temp);
   if (fd < 0) return Failure("creating", temp, errno);
   FileError error;
   if (!WriteAll(fd, contents)) {
@@ -117,17 +180,32 @@ FileError ReplaceFileContents(const fs::path& file, std::string_view contents) {
 
 FileError AppendToFile(const fs::path& file, std::string_view contents) {
   if (auto error = CreateParentFolders(file)) return error;
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd < 0) return Failure("opening", file, errno);
+  // Non-blocking: a FIFO with no reader fails at once instead of waiting for one.
+  const int fd =
+      ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    const int error = errno;
+    if (auto refused = NotARegularFile(file)) return refused;
+    return Failure("opening", file, error);
+  }
   struct stat info {};
-  const bool sized = ::fstat(fd, &info) == 0;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return Refusal(file, info.st_mode);
+  }
   FileError error;
   if (!WriteAll(fd, contents)) {
     error = Failure("writing", file, errno);
-    if (sized) static_cast<void>(::ftruncate(fd, info.st_size));
+    static_cast<void>(::ftruncate(fd, info.st_size));
   }
   if (::close(fd) != 0 && !error) error = Failure("closing", file, errno);
   return error;
+}
+
+bool IsTemporaryOf(const fs::path& file, const fs::path& candidate) {
+  const std::string prefix = file.filename().string() + std::string(kTemporaryMark);
+  const std::string name = candidate.filename().string();
+  return name.size() > prefix.size() && name.starts_with(prefix);
 }
 
 }  // namespace vintrel
