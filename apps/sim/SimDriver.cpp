@@ -8,6 +8,7 @@
 #include <ostream>
 #include <variant>
 
+#include "ShownWord.h"
 #include "board/BoardAccess.h"
 #include "circles/Blocks.h"
 #include "frontend/MenuController.h"
@@ -16,6 +17,7 @@
 #include "inspect/StateDump.h"
 #include "platform/engine/Numbers.h"
 #include "platform/render/DrawList.h"
+#include "platform/services/FileSettingsStore.h"
 #include "platform/services/InProcessAndroidBridge.h"
 #include "scenes/Scenes.h"
 
@@ -66,7 +68,7 @@ bool ParseBool(std::string_view s, bool& value) {
 bool SetStatic(std::string_view name, std::string_view text, std::string& error) {
   const LaunchField* f = FindLaunchField(name);
   if (f == nullptr) {
-    error = "unknown static field " + std::string(name);
+    error = "unknown static field " + ShownWord(name);
     return false;
   }
   return std::visit(
@@ -105,10 +107,16 @@ bool CallBoard(Board& b, std::string_view op) {
 
 }  // namespace
 
-SimDriver::SimDriver(std::ostream& out, std::ostream& err) : out_(out), err_(err), log_(&stderr_) {
+SimDriver::SimDriver(std::ostream& out, std::ostream& err, const SimOptions& options)
+    : out_(out), err_(err), maxFrames_(options.maxFrames), log_(&stderr_) {
+  if (options.settingsFile.empty()) {
+    settings_ = std::make_unique<MemorySettingsStore>();
+  } else {
+    settings_ = std::make_unique<FileSettingsStore>(options.settingsFile, stderr_);
+  }
   ResetLaunchState();
   android_ = std::make_unique<InProcessAndroidBridge>(os_, log_);
-  engine_ = std::make_unique<Engine>(Services{settings_, log_, os_, analytics_, android_.get()}, 1);
+  engine_ = std::make_unique<Engine>(Services{*settings_, log_, os_, analytics_, android_.get()}, 1);
   RegisterScenes(*engine_);
 }
 
@@ -147,11 +155,14 @@ bool SimDriver::Execute(std::string_view line, std::string& error) {
   return true;
 }
 
-void SimDriver::RunFrames(long count) {
+bool SimDriver::RunFrames(long count) {
+  if (count > maxFrames_ - framesRun_) return false;
+  framesRun_ += count;
   for (long i = 0; i < count; ++i) {
     engine_->Tick(pending_);
     pending_.Clear();
   }
+  return true;
 }
 
 // One line being run: its words, where its error goes and the parts of the driver a command may
@@ -170,7 +181,12 @@ struct SimDriver::Call {
   Scene* scene() { return driver.engine_->scene(); }
   InputFrame& pending() { return driver.pending_; }
   std::ostream& out() { return driver.out_; }
-  void RunFrames(long count) { driver.RunFrames(count); }
+  bool RunFrames(long count) {
+    if (driver.RunFrames(count)) return true;
+    error = std::string(w[0]) + ": the run would pass " + std::to_string(driver.maxFrames_) +
+            " frames (--max-frames)";
+    return false;
+  }
   std::string Dump() { return driver.Dump(); }
 };
 
@@ -305,15 +321,13 @@ bool Frame(Call& c) {
   long n = 1;
   if (c.args() == 1 && !c.need(Parse(c.w[1], n) && n >= 0 && n <= 100000000, "N must be a count of frames"))
     return false;
-  c.RunFrames(n);
-  return true;
+  return c.RunFrames(n);
 }
 
 bool Wait(Call& c) {
   double seconds = 0;
   if (!c.need(Parse(c.w[1], seconds) && seconds >= 0 && seconds <= 1e6, "SECONDS must be >= 0")) return false;
-  c.RunFrames(static_cast<long>(std::ceil(seconds * kFramesPerSecond - 1e-9)));
-  return true;
+  return c.RunFrames(static_cast<long>(std::ceil(seconds * kFramesPerSecond - 1e-9)));
 }
 
 bool DumpLine(Call& c) {
@@ -352,7 +366,7 @@ bool SimDriver::Command(const std::vector<std::string_view>& w, std::string& err
     Call call{*this, w, error};
     return row.run(call);
   }
-  error = "unknown command " + std::string(cmd);
+  error = "unknown command " + ShownWord(cmd);
   return false;
 }
 

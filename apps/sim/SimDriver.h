@@ -16,11 +16,17 @@ namespace vintrel {
 
 class AndroidBridge;
 
+struct SimOptions {
+  static constexpr long kDefaultMaxFrames = 1000000;
+  std::string settingsFile;            // the file store there instead of one in memory
+  long maxFrames = kDefaultMaxFrames;  // frames a run may pass in all
+};
+
 // The headless driver: runs the real scenes from a script of commands, one a line, and prints a
 // JSON line for every `dump`.
 class SimDriver {
  public:
-  SimDriver(std::ostream& out, std::ostream& err);
+  SimDriver(std::ostream& out, std::ostream& err, const SimOptions& options = {});
   ~SimDriver();
 
   // Runs a whole script: 0 when it ran to its end, 2 at the first bad line.
@@ -37,11 +43,14 @@ class SimDriver {
 
  private:
   bool Command(const std::vector<std::string_view>& words, std::string& error);
-  void RunFrames(long count);
+  // False, running none, when they would take the run past its frame limit.
+  bool RunFrames(long count);
 
   std::ostream& out_;
   std::ostream& err_;  // bad lines; the game's log goes to standard error through the log
-  MemorySettingsStore settings_;
+  long maxFrames_;
+  long framesRun_ = 0;
+  std::unique_ptr<SettingsStore> settings_;
   StderrLog stderr_;
   RecordingLog log_;
   RecordingOsBridge os_;
