@@ -5,6 +5,7 @@
 #include "platform/sdl/SdlServices.h"
 #include "platform/services/FileSettingsStore.h"
 #include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/SettingsNotice.h"
 
 namespace vintrel {
 
@@ -25,11 +26,13 @@ DesktopServices::DesktopServices(Storage storage, std::function<std::uint64_t()>
     std::string error;
     const std::filesystem::path folder = UserDataFolder(error);
     if (!folder.empty()) {
-      settings_ = std::make_unique<FileSettingsStore>(folder / "settings.txt", stderr_);
+      settings_ = std::make_unique<FileSettingsStore>(folder / "settings.txt", stderr_,
+                                                      [this] { notices_.Show(kScoresNotSavedNotice); });
       analytics_.file = std::make_unique<JsonLinesAnalytics>(folder / "analytics.jsonl", stderr_);
       return;
     }
     stderr_.Line("no folder for the game's data (" + error + "): settings last until the window closes");
+    notices_.Show(kScoresNotSavedNotice);
   }
   settings_ = std::make_unique<MemorySettingsStore>();
 }

@@ -61,8 +61,8 @@ int RunScreenshot(const DesktopOptions& o, std::ostream& err) {
   DrawList list;
   DrawScene(*engine.scene(), nullptr, canvas->width(), canvas->height(), *painter, list);
   const std::vector<std::uint8_t> pixels = canvas->ReadRgba();
-  if (pixels.empty() || !WritePng(o.screenshotFile, canvas->width(), canvas->height(), pixels)) {
-    err << "vintrel: cannot write " << o.screenshotFile << '\n';
+  if (const FileError failed = WritePng(o.screenshotFile, canvas->width(), canvas->height(), pixels)) {
+    err << "vintrel: cannot write " << o.screenshotFile << " (" << *failed << ")\n";
     return 1;
   }
   return 0;

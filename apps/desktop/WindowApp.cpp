@@ -1,7 +1,6 @@
 #include "WindowApp.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <ostream>
 
@@ -15,6 +14,7 @@
 #include "platform/sdl/SdlServices.h"
 #include "platform/sdl/Session.h"
 #include "platform/sdl/WindowLoop.h"
+#include "platform/services/FileIo.h"
 #include "scenes/Scenes.h"
 
 namespace vintrel {
@@ -87,16 +87,15 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
   if (!o.shotOnExit.empty()) {
     int w = 0, h = 0;
     const std::vector<std::uint8_t> pixels = loop.Snapshot(w, h);
-    if (pixels.empty() || !WritePng(o.shotOnExit, w, h, pixels)) {
-      err << "vintrel: cannot write " << o.shotOnExit << '\n';
+    if (const FileError failed = WritePng(o.shotOnExit, w, h, pixels)) {
+      err << "vintrel: cannot write " << o.shotOnExit << " (" << *failed << ")\n";
       status = 1;
     }
   }
   if (!o.dumpOnExit.empty()) {
-    std::ofstream out(o.dumpOnExit, std::ios::trunc);
-    out << DumpState(engine, services.records()) << '\n';
-    if (!out.flush()) {
-      err << "vintrel: cannot write " << o.dumpOnExit << '\n';
+    if (const FileError failed = ReplaceFileContents(
+            o.dumpOnExit, DumpState(engine, services.records()) + '\n', MissingFolders::Fail)) {
+      err << "vintrel: cannot write " << o.dumpOnExit << " (" << *failed << ")\n";
       status = 1;
     }
   }

@@ -14,6 +14,7 @@
 #include "platform/services/InProcessAndroidBridge.h"
 #include "platform/services/Log.h"
 #include "platform/services/OsBridge.h"
+#include "platform/services/SettingsNotice.h"
 #include "platform/web/CanvasRenderer.h"
 #include "platform/web/ConsoleLog.h"
 #include "platform/web/Notice.h"
@@ -141,5 +142,7 @@ int main() {
   game->engine.LoadSceneNow("Menu");
   vw_expose(game);
   loop.Start();
+  Notice& notice = game->notice;
+  game->settings.WhenRefused([&notice] { notice.Show(kScoresNotSavedNotice); });
   return 0;
 }

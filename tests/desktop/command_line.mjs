@@ -27,6 +27,12 @@ const none = run([], headless);
 const lines = none.stderr.split('\n').filter((l) => l.trim() !== '');
 check(none.status === 1, `no display: status ${none.status}`);
 check(lines.length === 1 && lines[0].includes('scripts/play --web'), `no display said: ${JSON.stringify(none.stderr)}`);
+// A display that no server answers: the same line, never a run in an unseen off-screen driver.
+// (LeakSanitizer is off: SDL's failed start keeps an allocation of D-Bus.)
+const unanswered = run([], { ...headless, DISPLAY: ':42', ASAN_OPTIONS: 'detect_leaks=0' });
+const said = unanswered.stderr.split('\n').filter((l) => l.trim() !== '');
+check(unanswered.status === 1, `DISPLAY=:42: status ${unanswered.status} ${unanswered.error ?? ''}`);
+check(said.length === 1 && said[0].startsWith(lines[0]), `DISPLAY=:42 said: ${JSON.stringify(unanswered.stderr)}`);
 
 const dir = mkdtempSync(join(tmpdir(), 'vintrel-shots-'));
 try {

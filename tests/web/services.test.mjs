@@ -28,6 +28,17 @@ const env = useBrowserAndSite();
 const byKeys = (page) => (dir) => page.keyboard.press(KEYS[dir]);
 
 describe("settings when the browser refuses storage", () => {
+  // Every notice the page shows, in order, looked at every frame drawn.
+  const watchNotices = () => {
+    window.__notices = [];
+    const look = () => {
+      const text = typeof window.vintrelNotice === "function" ? window.vintrelNotice() : "";
+      if (text !== "" && window.__notices.at(-1) !== text) window.__notices.push(text);
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  };
+  const NOT_SAVED = "Scores can't be saved on this device";
   const refusals = [
     {
       name: "every Storage call throws",
@@ -60,9 +71,12 @@ describe("settings when the browser refuses storage", () => {
   ];
   for (const refusal of refusals) {
     test(`${refusal.name}: the game plays and keeps its settings for the visit`, async () => {
-      const {context, page, errors, logs, cdp} = await openPhone(env.browser, `${env.site.url}?seed=1`, {init: [refusal.init]});
+      const {context, page, errors, logs, cdp} = await openPhone(env.browser, `${env.site.url}?seed=1`, {
+        init: [watchNotices, refusal.init],
+      });
       await tap(page, "OnModeSwitch");
       await waitState(page, (s) => s.settings.a === 1, "the theme setting, in memory");
+      await page.waitForFunction((text) => window.__notices.includes(text), NOT_SAVED);
       let s = await startGrid3(page);
       await swipe(cdp, ...SWIPES.left);
       s = await moved(page);
@@ -71,6 +85,8 @@ describe("settings when the browser refuses storage", () => {
       assert.equal(s.board.EndMSG, true);
       assert.equal(s.settings.HighScore3 ?? 0, s.game.Score);
       assert.ok(logs.some((l) => l.startsWith("settings: the browser refused")), "the refusal is logged");
+      const notices = await page.evaluate(() => window.__notices);
+      assert.equal(notices.filter((t) => t === NOT_SAVED).length, 1, `told once: ${JSON.stringify(notices)}`);
 
       // Nothing was kept: the next visit starts afresh, and still plays.
       await page.reload();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <string_view>
 
 #include "platform/sdl/Deflate.h"
@@ -71,13 +70,12 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::
   return png;
 }
 
-bool WritePng(const std::filesystem::path& file, int width, int height, std::span<const std::uint8_t> rgba,
-              PngPacking packing) {
+FileError WritePng(const std::filesystem::path& file, int width, int height,
+                   std::span<const std::uint8_t> rgba, PngPacking packing) {
   const std::vector<std::uint8_t> png = EncodePng(width, height, rgba, packing);
-  if (png.empty()) return false;
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return static_cast<bool>(out.flush());
+  if (png.empty()) return "no picture to write";
+  return ReplaceFileContents(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                             MissingFolders::Fail);
 }
 
 }  // namespace vintrel

@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/services/FileIo.h"
+
 namespace vintrel {
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
@@ -14,7 +16,9 @@ enum class PngPacking { Stored, Packed };  // see Deflate.h
 // `rgba` is short.
 std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint8_t> rgba,
                                     PngPacking packing = PngPacking::Packed);
-bool WritePng(const std::filesystem::path& file, int width, int height, std::span<const std::uint8_t> rgba,
-              PngPacking packing = PngPacking::Packed);
+// Replaces `file` whole (ReplaceFileContents: never through a link, never into a FIFO or device), in
+// a folder that is there.
+FileError WritePng(const std::filesystem::path& file, int width, int height,
+                   std::span<const std::uint8_t> rgba, PngPacking packing = PngPacking::Packed);
 
 }  // namespace vintrel

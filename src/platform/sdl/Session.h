@@ -8,8 +8,9 @@ namespace vintrel {
 // forgets hints when it quits, so every session sets them again).
 class SdlSession {
  public:
-  // Headless: SDL's dummy video driver, unless the environment names a driver (pictures, tests,
-  // benchmarks).
+  // Display: x11 or wayland, unless the environment names a driver (SDL_VIDEODRIVER); no
+  // off-screen stand-in. Headless: SDL's dummy video driver, unless the environment names a driver
+  // (pictures, tests, benchmarks).
   enum class Video { Display, Headless };
   explicit SdlSession(Video video = Video::Display);
   ~SdlSession();

@@ -153,11 +153,13 @@ FileError NotARegularFile(const fs::path& path) {
   return Refusal(path, info.st_mode);
 }
 
-FileError ReplaceFileContents(const fs::path& file, std::string_view contents) {
+FileError ReplaceFileContents(const fs::path& file, std::string_view contents, MissingFolders folders) {
   // The rename would not follow a link either, but it would replace the player's link, FIFO or
   // device with a file of ours.
   if (auto refused = NotARegularFile(file)) return refused;
-  if (auto error = CreateParentFolders(file)) return error;
+  if (folders == MissingFolders::Create) {
+    if (auto error = CreateParentFolders(file)) return error;
+  }
   fs::path temp;
   const int fd = CreateTemporary(file, temp);
   if (fd < 0) return Failure("creating", temp, errno);

@@ -30,8 +30,10 @@ FileError NotARegularFile(const std::filesystem::path& path);
 // Replaces `file` so that a crash at any moment leaves either the old or the new contents: writes a
 // fresh temporary of its own (`<file>.tmp.<unique>`, never an existing file or link) in the same
 // folder, flushes it to the disk, renames it over the file and flushes the folder. Creates missing
-// parent folders; refuses a `file` that is not a regular file.
-FileError ReplaceFileContents(const std::filesystem::path& file, std::string_view contents);
+// parent folders unless told not to; refuses a `file` that is not a regular file.
+enum class MissingFolders { Create, Fail };
+FileError ReplaceFileContents(const std::filesystem::path& file, std::string_view contents,
+                              MissingFolders folders = MissingFolders::Create);
 
 // Appends `contents` in one write, creating the file and its parent folders when missing; refuses a
 // link or anything but a regular file. A failed write is cut back off, so the file never keeps half of it.

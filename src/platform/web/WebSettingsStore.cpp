@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 #include "platform/services/Log.h"
 #include "platform/services/SettingsText.h"
@@ -62,8 +63,14 @@ void WebSettingsStore::SetInt(std::string_view key, int value) {
   if (vw_storage_set(item.c_str(), value) == 0) Refused("write");
 }
 
+void WebSettingsStore::WhenRefused(std::function<void()> tell) {
+  tell_ = std::move(tell);
+  if (!persistent_ && tell_) std::exchange(tell_, nullptr)();
+}
+
 void WebSettingsStore::Refused(std::string_view what) {
   persistent_ = false;
+  if (tell_) std::exchange(tell_, nullptr)();
   log_.Line("settings: the browser refused to " + std::string(what) +
             " local storage; settings last until the page closes");
 }

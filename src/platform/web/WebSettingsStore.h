@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/services/SettingsStore.h"
@@ -21,6 +22,8 @@ class WebSettingsStore final : public SettingsStore {
 
   // False once the browser has refused a read or a write: values last for this visit only.
   bool persistent() const { return persistent_; }
+  // `tell` runs once, when the browser first refuses (at once if it already has).
+  void WhenRefused(std::function<void()> tell);
 
  private:
   void Load();
@@ -30,6 +33,7 @@ class WebSettingsStore final : public SettingsStore {
   Log& log_;
   std::map<std::string, int, std::less<>> values_;
   bool persistent_ = true;
+  std::function<void()> tell_;
 };
 
 }  // namespace vintrel

@@ -1,0 +1,116 @@
+// The player is told, once a run, when the desktop cannot keep the best scores.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "../unit/services_test_folder.h"
+#include "DesktopFixture.h"
+#include "DesktopServices.h"
+#include "platform/services/SettingsNotice.h"
+#include "scenes/Scenes.h"
+
+namespace vintrel::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// SDL puts the data folder under XDG_DATA_HOME: pointed elsewhere for one test.
+class DataHome {
+ public:
+  explicit DataHome(const fs::path& home) {
+    if (const char* old = std::getenv("XDG_DATA_HOME")) old_ = old;
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+  }
+  ~DataHome() {
+    if (old_) {
+      ::setenv("XDG_DATA_HOME", old_->c_str(), 1);
+    } else {
+      ::unsetenv("XDG_DATA_HOME");
+    }
+  }
+  DataHome(const DataHome&) = delete;
+  DataHome& operator=(const DataHome&) = delete;
+
+ private:
+  std::optional<std::string> old_;
+};
+
+struct UnsavableCase {
+  const char* name;
+  // Makes the data folder under `home` a place where nothing can be kept.
+  std::function<void(const fs::path& home)> spoil;
+  bool atStart;  // known before any save
+};
+
+void PrintTo(const UnsavableCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ScoresNotSaved : public SdlTest, public ::testing::WithParamInterface<UnsavableCase> {};
+
+TEST_P(ScoresNotSaved, IsShownOnceARun) {
+  TestFolder folder;
+  const fs::path home = folder / "data";
+  GetParam().spoil(home);
+  const DataHome dataHome(home);
+  ResetLaunchState();
+  std::uint64_t now = 0;
+  DesktopServices services(DesktopServices::Storage::UserFolder, [&now] { return now; });
+  EXPECT_EQ(services.notices().Showing(), GetParam().atStart);
+  Engine engine(services.services());
+  RegisterScenes(engine);
+  engine.LoadSceneNow("Menu");
+  {
+    // Room for nothing: a full disk.
+    FileSizeLimit full(0);
+    ASSERT_TRUE(full.active());
+    FindButton(*engine.scene(), "OnModeSwitch")->Press();  // the theme is saved
+  }
+  EXPECT_TRUE(services.notices().Showing());
+  EXPECT_EQ(services.notices().text(), kScoresNotSavedNotice);
+  now += NoticeBoard::kShowMs;
+  ASSERT_FALSE(services.notices().Showing());
+  {
+    FileSizeLimit full(0);
+    FindButton(*engine.scene(), "OnModeSwitch")->Press();
+  }
+  EXPECT_FALSE(services.notices().Showing()) << "told twice";
+  ResetLaunchState();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ScoresNotSaved,
+                         ::testing::Values(UnsavableCase{"DiskFull", [](const fs::path&) {}, false},
+                                           UnsavableCase{"NoDataFolder",
+                                                         [](const fs::path& home) {
+                                                           // A regular file where the folders would go.
+                                                           WriteText(home, "not a folder");
+                                                         },
+                                                         true},
+                                           UnsavableCase{"SettingsFileIsAFolder",
+                                                         [](const fs::path& home) {
+                                                           fs::create_directories(home / "Vintrel" /
+                                                                                  "Vintrel" / "settings.txt");
+                                                         },
+                                                         true}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SdlTest, ScoresThatAreSavedShowNoNotice) {
+  TestFolder folder;
+  const DataHome dataHome(folder / "data");
+  ResetLaunchState();
+  DesktopServices services(DesktopServices::Storage::UserFolder, [] { return std::uint64_t{0}; });
+  Engine engine(services.services());
+  RegisterScenes(engine);
+  engine.LoadSceneNow("Menu");
+  FindButton(*engine.scene(), "OnModeSwitch")->Press();
+  EXPECT_FALSE(services.notices().Showing());
+  EXPECT_EQ(services.settings().GetInt("a"), 1);
+  ResetLaunchState();
+}
+
+}  // namespace
+}  // namespace vintrel::testing
