@@ -67,7 +67,7 @@ GameObject* Rig::Place(float x, float y, int value) {
   });
   auto* blocks = made->GetComponent<Blocks>();
   blocks->Myvalue = value;
-  blocks->Mytext->text = DecimalText(value);
+  blocks->Mytext->number = value;
   return made;
 }
 

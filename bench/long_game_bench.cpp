@@ -44,12 +44,12 @@ void BM_LongGame_Move(benchmark::State& state) {
 // 20 swipes' worth of frames and 100 swipes per run, so the game is still near its length.
 BENCHMARK(BM_LongGame_Frame)
     ->ArgNames({"n", "after"})
-    ->ArgsProduct({{3, 4, 5}, {10, 10000}})
+    ->ArgsProduct({{3, 5}, {100, 10000, 100000}})
     ->Iterations(600)
     ->UseManualTime();
 BENCHMARK(BM_LongGame_Move)
     ->ArgNames({"n", "after"})
-    ->ArgsProduct({{3, 4, 5}, {10, 10000}})
+    ->ArgsProduct({{3, 5}, {100, 10000, 100000}})
     ->Iterations(100)
     ->UseManualTime();
 

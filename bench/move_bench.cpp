@@ -43,7 +43,7 @@ void BM_Move(benchmark::State& state) {
       circles[i]->SetPosition(cells[i]);
       auto* b = circles[i]->GetComponent<Blocks>();
       b->Myvalue = value;
-      b->Mytext->text = DecimalText(value);
+      b->Mytext->number = value;
     }
     rig.SetListed(circles);
   }

@@ -271,7 +271,7 @@ bool Place(Call& c) {
     if (valued) {
       if (auto* blocks = circle->GetComponent<Blocks>()) {
         blocks->Myvalue = value;
-        if (blocks->Mytext) blocks->Mytext->text = DecimalText(value);
+        if (blocks->Mytext) blocks->Mytext->number = value;
       }
     }
   });

@@ -10,8 +10,7 @@ namespace vintrel {
 // scene; false when none runs.
 template <class F>
 bool VisitRunningBoard(const Scene& scene, F&& f) {
-  for (const auto& o : scene.objects()) {
-    if (!o->activeInHierarchy()) continue;
+  for (const GameObject* o : scene.activeObjects()) {
     if (auto* b = o->GetComponent<Master3>()) return f(*b, std::string_view("Master3")), true;
     if (auto* b = o->GetComponent<Master4>()) return f(*b, std::string_view("Master4")), true;
     if (auto* b = o->GetComponent<Master5>()) return f(*b, std::string_view("Master5")), true;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "circles/Blocks.h"
@@ -39,6 +40,9 @@ class BoardController : public Behaviour {
  private:
   std::vector<GameObject*> cirlces;
   std::vector<Position> posprecircles;
+  // The slide step's scratch, kept between moves.
+  std::vector<int> laneOf;
+  std::vector<std::pair<GameObject*, int>> inLaneOrder;
 
  public:
   [[no_unique_address]] std::conditional_t<kHasNumPos, std::array<float, 4>, NoStartCandidates> mynumpos =
@@ -140,30 +144,57 @@ class BoardController : public Behaviour {
     }
   }
 
+  static constexpr float Lane(int i, int sign) {
+    return sign > 0 ? e - static_cast<float>(i) : -e + static_cast<float>(i);
+  }
+
   // One slide step towards (dx, dy): lanes from the leading edge back, each circle of the lane one
   // cell on when the ray finds the next cell free and it is not on the leading edge. The ray sees
   // moves made earlier in the step, so a line with a gap ahead advances together.
+  //
+  // One walk of the list sorts its circles into lanes (list order within a lane) rather than a walk
+  // per lane: a circle only ever moves into a lane already done, so each is met in the lane where
+  // the step found it, as lane-by-lane walks would meet it. The leading lane never moves.
   void Slide(int dx, int dy) {
     const bool horizontal = dx != 0;
     const int sign = horizontal ? dx : dy;
     const Vec3 axis = horizontal ? gameObject()->right() : gameObject()->up();
     const Vec2 direction{axis.x * static_cast<float>(sign), axis.y * static_cast<float>(sign)};
     const Scene& scene = gameObject()->scene();
-    for (int i = 0; i < N; ++i) {
-      const float lane = sign > 0 ? e - static_cast<float>(i) : -e + static_cast<float>(i);
-      for (GameObject* circle : cirlces) {
-        const Vec3 p = circle->position();
-        const float coordinate = horizontal ? p.x : p.y;
-        if (coordinate != lane) continue;
-        // The edge test first: it is cheaper than the ray, and a ray cast changes nothing.
-        const bool inside = sign > 0 ? coordinate < e : coordinate > -e;
-        if (!inside) continue;
-        const Vec2 start{p.x + 0.5f * static_cast<float>(dx), p.y + 0.5f * static_cast<float>(dy)};
-        if (Raycast(scene, start, direction, 0.5f)) continue;
-        circle->SetPosition({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy), 0});
-        if (auto* block = circle->GetComponent<Blocks>()) block->Changevalue();
-      }
+    // Counting sort by lane, stable, so list order holds within a lane.
+    std::array<std::size_t, N + 1> starts{};
+    laneOf.resize(cirlces.size());
+    for (std::size_t k = 0; k < cirlces.size(); ++k) {
+      laneOf[k] = LaneOf(*cirlces[k], horizontal, sign);
+      ++starts[static_cast<std::size_t>(laneOf[k])];
     }
+    std::size_t next = 0;
+    for (std::size_t& start : starts) next += std::exchange(start, next);
+    inLaneOrder.resize(cirlces.size());
+    for (std::size_t k = 0; k < cirlces.size(); ++k) {
+      inLaneOrder[starts[static_cast<std::size_t>(laneOf[k])]++] = {cirlces[k], laneOf[k]};
+    }
+    // starts[0] is now where lane 1 begins and starts[N - 1] where the circles in no lane begin.
+    for (std::size_t k = starts[0]; k < starts[static_cast<std::size_t>(N - 1)]; ++k) {
+      const auto [circle, lane] = inLaneOrder[k];
+      // A circle listed twice may have moved on at its first place in the walk.
+      if (LaneOf(*circle, horizontal, sign) != lane) continue;
+      const Vec3 p = circle->position();
+      const Vec2 start{p.x + 0.5f * static_cast<float>(dx), p.y + 0.5f * static_cast<float>(dy)};
+      if (Raycast(scene, start, direction, 0.5f)) continue;
+      circle->SetPosition({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy), 0});
+      if (auto* block = circle->GetComponent<Blocks>()) block->Changevalue();
+    }
+  }
+
+  // The lane of the step the circle stands in, counted from the leading edge; N for none.
+  static int LaneOf(const GameObject& circle, bool horizontal, int sign) {
+    const Vec3 p = circle.position();
+    const float coordinate = horizontal ? p.x : p.y;
+    const float fromEdge = sign > 0 ? e - coordinate : coordinate + e;
+    if (!(fromEdge >= 0 && fromEdge < static_cast<float>(N))) return N;
+    const int i = static_cast<int>(fromEdge);
+    return Lane(i, sign) == coordinate ? i : N;
   }
 
   Position DrawCandidate() {

@@ -3,7 +3,6 @@
 #include "circles/CircleAnimations.h"
 #include "game/GameMg.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Numbers.h"
 #include "platform/engine/Random.h"
 
 namespace vintrel {
@@ -21,33 +20,6 @@ void Blocks::Start() {
   Myvalue = GameMg::Thevalue;
   ShowValue();
   StartCoroutine(StopPopup());
-}
-
-void Blocks::ShowValue() {
-  if (Mytext != nullptr) Mytext->text = DecimalText(Myvalue);
-}
-
-void Blocks::Changevalue() {
-  // Wraps rather than overflowing after billions of moves of a dead circle.
-  Myvalue = static_cast<std::int32_t>(static_cast<std::uint32_t>(Myvalue) - 1u);
-  ShowValue();
-  if (Myvalue != 0) return;
-  gameObject()->SetTag("dead");
-  StartCoroutine(FadeImage(true));
-  Invoke(&Blocks::CancleShrinking, 0.5);
-  deactivated = true;
-}
-
-void Blocks::Shrinkblock() {
-  StepScale(*gameObject(), -0.2f);
-}
-
-void Blocks::CancleShrinking() {
-  gameObject()->SetActive(false);
-}
-
-Routine Blocks::FadeImage(bool Shrink) {
-  return ShrinkAway(*gameObject(), Shrink);
 }
 
 Routine Blocks::StopPopup() {

@@ -28,7 +28,7 @@ void Circle(JsonWriter& j, const GameObject& o) {
   j.Key("Myvalue").Int(blocks ? blocks->Myvalue : 0);
   j.Key("text");
   if (blocks && blocks->Mytext) {
-    j.String(blocks->Mytext->text);
+    j.String(blocks->Mytext->Shown());
   } else {
     j.Null();
   }

@@ -12,7 +12,7 @@ void GameFixture::GameMg_Thevalue(int value) {
 void GameFixture::SetValue(GameObject* c, int value) {
   auto* b = c->GetComponent<Blocks>();
   b->Myvalue = value;
-  b->Mytext->text = DecimalText(value);
+  b->Mytext->number = value;
 }
 
 void GameFixture::Call(const std::string& op) {

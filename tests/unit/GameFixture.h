@@ -68,7 +68,7 @@ struct GameFixture : ::testing::Test, GameWorld {
     return list;
   }
   void Call(const std::string& op);
-  static std::string Text(const GameObject* c) { return c->GetComponent<Blocks>()->Mytext->text; }
+  static std::string Text(const GameObject* c) { return c->GetComponent<Blocks>()->Mytext->Shown(); }
   static Vec2 At(const GameObject* c) { return {c->position().x, c->position().y}; }
 };
 

@@ -107,7 +107,7 @@ TEST_F(GameFixture, TutorialCircleShowsThreeKeepsTemplateLookAndNeverScores) {
   }
   ASSERT_NE(t, nullptr);
   GameObject& o = *t->gameObject();
-  EXPECT_EQ(t->Mytext->text, "3");
+  EXPECT_EQ(t->Mytext->Shown(), "3");
   EXPECT_EQ(o.localScale(), (Vec3{0.9f, 0.9f, 1}));
   const Color tint = o.GetComponent<Sprite>()->color;
   Frames(10);

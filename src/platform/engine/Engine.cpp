@@ -14,11 +14,17 @@ Engine::~Engine() {
   scene_.reset();
 }
 
-void Engine::RegisterScene(std::string name, SceneBuilder builder) { builders_[std::move(name)] = std::move(builder); }
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+  builders_[std::move(name)] = std::move(builder);
+}
 
-bool Engine::HasScene(std::string_view name) const { return builders_.find(name) != builders_.end(); }
+bool Engine::HasScene(std::string_view name) const {
+  return builders_.find(name) != builders_.end();
+}
 
-void Engine::RequestScene(std::string name) { requested_ = std::move(name); }
+void Engine::RequestScene(std::string name) {
+  requested_ = std::move(name);
+}
 
 void Engine::RequestReload() {
   if (scene_) requested_ = scene_->name();
@@ -54,10 +60,13 @@ void Engine::StartTree(GameObject& object) {
 }
 
 void Engine::OnActivated(GameObject& object) {
-  if (scene_ && scene_->live_ && &object.scene() == scene_.get() && object.activeInHierarchy()) StartTree(object);
+  if (scene_ && scene_->live_ && &object.scene() == scene_.get() && object.activeInHierarchy())
+    StartTree(object);
 }
 
-void Engine::OnDeactivated(GameObject& object) { scheduler_.StopRoutinesOf(object); }
+void Engine::OnDeactivated(GameObject& object) {
+  scheduler_.StopRoutinesOf(object);
+}
 
 void Engine::Tick(const InputFrame& input) {
   TickLogic(input);
@@ -69,22 +78,34 @@ void Engine::TickLogic(const InputFrame& input) {
   scheduler_.SetFrame(frame_);
   input_ = input;
   inFrame_ = true;
-  if (scene_) {
-    // Objects created during the walk wait for the next frame; objects are never removed here.
-    const std::size_t count = scene_->objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      GameObject& o = *scene_->objects_[i];
-      // Most objects (cells, labels) have nothing to update: skip them before the hierarchy walk.
-      if (o.behaviours().empty() || !o.activeInHierarchy()) continue;
-      for (std::size_t b = 0; b < o.behaviours().size() && o.activeInHierarchy(); ++b) {
-        o.behaviours()[b]->Update();
-      }
-    }
-  }
+  if (scene_) UpdateAll();
   scheduler_.ResumeFrame();
   DestroyDue();
   inFrame_ = false;
   if (requested_) SwitchScene();
+}
+
+void Engine::UpdateAll() {
+  // Scene order over the active objects that have behaviours, a list that changes as they run:
+  // an object switched on later in the order is updated this frame, one switched off is not, and
+  // objects created during the walk (ids from `firstNew` on) wait for the next frame. Objects are
+  // never removed here.
+  const std::vector<GameObject*>& list = scene_->updatable_;
+  const std::uint64_t firstNew = nextId_;
+  std::size_t i = 0;
+  while (i < list.size() && list[i]->id() < firstNew) {
+    GameObject& o = *list[i];
+    for (std::size_t b = 0; b < o.behaviours().size() && o.activeInHierarchy(); ++b) {
+      o.behaviours()[b]->Update();
+    }
+    if (i < list.size() && list[i] == &o) {
+      ++i;
+    } else {
+      const auto next = std::upper_bound(list.begin(), list.end(), o.id(),
+                                         [](std::uint64_t id, const GameObject* p) { return id < p->id(); });
+      i = static_cast<std::size_t>(next - list.begin());
+    }
+  }
 }
 
 void Engine::FinishFrame() {
@@ -138,18 +159,12 @@ void Engine::DestroyNow(GameObject* object) {
 }
 
 std::vector<GameObject*> Engine::FindGameObjectsWithTag(std::string_view tag) const {
-  std::vector<GameObject*> found;
-  if (!scene_) return found;
-  for (const auto& o : scene_->objects_) {
-    if (o->tag() == tag && o->activeInHierarchy()) found.push_back(o.get());
-  }
-  return found;
+  if (!scene_) return {};
+  return scene_->ActiveWithTag(tag);
 }
 
 std::size_t Engine::CountGameObjectsWithTag(std::string_view tag) const {
-  std::size_t count = 0;
-  ForEachGameObjectWithTag(tag, [&count](const GameObject*) { ++count; });
-  return count;
+  return scene_ ? scene_->ActiveWithTag(tag).size() : 0;
 }
 
 bool Engine::HasPendingWork() const {

@@ -76,9 +76,7 @@ class Engine {
   template <class F>
   void ForEachGameObjectWithTag(std::string_view tag, F&& f) const {
     if (!scene_) return;
-    for (const auto& o : scene_->objects_) {
-      if (o->tag() == tag && o->activeInHierarchy()) f(o.get());
-    }
+    for (GameObject* o : scene_->ActiveWithTag(tag)) f(o);
   }
 
   // Anything that needs frames to run without input: routines, delayed calls, destructions, a
@@ -94,6 +92,7 @@ class Engine {
     GameObject* object;
     FrameNo due;
   };
+  void UpdateAll();
   void DestroyDue();
   void SwitchScene();
   void StartTree(GameObject& object);

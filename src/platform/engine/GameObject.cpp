@@ -1,6 +1,7 @@
 #include "platform/engine/GameObject.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
@@ -20,12 +21,18 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
+void GameObject::SetTag(std::string tag) {
+  if (tag == tag_) return;
+  std::string from = std::exchange(tag_, std::move(tag));
+  if (!isTemplate_) scene_->Retagged(*this, from);
+}
+
 void GameObject::SetActive(bool active) {
   if (active == active_) return;
   const bool wasActive = activeInHierarchy();
   active_ = active;
   if (isTemplate_) return;
-  scene_->ActivityChanged();
+  scene_->ActivityChanged(*this);
   if (active && activeInHierarchy()) {
     scene_->engine().OnActivated(*this);
   } else if (!active && wasActive) {
@@ -37,7 +44,7 @@ void GameObject::SetParent(GameObject* parent) {
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
-  if (!isTemplate_) scene_->ActivityChanged();
+  if (!isTemplate_) scene_->ActivityChanged(*this);
 }
 
 bool GameObject::IsSelfOrBelow(const GameObject* ancestor) const {
@@ -69,8 +76,11 @@ void GameObject::Attach(std::unique_ptr<Component> component, const Component* o
     component->typeHash_ = type.hash_code();
     behaviour = dynamic_cast<Behaviour*>(component.get()) != nullptr;
   }
-  if (behaviour) behaviours_.push_back(static_cast<Behaviour*>(component.get()));
   components_.push_back(std::move(component));
+  if (behaviour) {
+    behaviours_.push_back(static_cast<Behaviour*>(components_.back().get()));
+    if (!isTemplate_) scene_->BehaviourAdded(*this);
+  }
 }
 
 GameObject& GameObject::CloneInto(Scene& scene, std::uint64_t id) const {

@@ -27,7 +27,7 @@ class GameObject {
   std::uint64_t id() const { return id_; }
   const std::string& name() const { return name_; }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  void SetTag(std::string tag);
   Scene& scene() const { return *scene_; }
   bool isTemplate() const { return isTemplate_; }
 
@@ -104,6 +104,8 @@ class GameObject {
   std::string tag_ = "Untagged";
   bool active_ = true;
   bool collider_ = false;
+  bool inScene_ = false;  // among the scene's objects (not a template, not removed)
+  bool listed_ = false;   // in the scene's lists of active objects
   Vec3 position_{};
   Vec3 scale_{1, 1, 1};
   GameObject* parent_ = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/engine/Numbers.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace vintrel {
@@ -12,6 +13,13 @@ int RoundToInt(float value) {
   return static_cast<int>(result);
 }
 
-std::string DecimalText(std::int32_t value) { return std::to_string(value); }
+std::string DecimalText(std::int32_t value) {
+  return std::to_string(value);
+}
+
+std::string_view DecimalDigits(std::int32_t value, DigitBuffer& buffer) {
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+  return {buffer.data(), static_cast<std::size_t>(end - buffer.data())};
+}
 
 }  // namespace vintrel

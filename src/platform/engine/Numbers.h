@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vintrel {
 
@@ -9,5 +11,9 @@ int RoundToInt(float value);
 
 // Decimal text of a 32-bit integer, as the circles and labels show it.
 std::string DecimalText(std::int32_t value);
+
+// The same digits written into `buffer`, without a string.
+using DigitBuffer = std::array<char, 12>;
+std::string_view DecimalDigits(std::int32_t value, DigitBuffer& buffer);
 
 }  // namespace vintrel

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,9 +29,16 @@ class Scene {
   GameObject& CreateTemplate(std::string name);
 
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  // In creation order.
   const std::vector<GameObject*>& colliders() const { return colliders_; }
-  // The colliders of objects active now, in no particular order: what a ray cast can hit.
-  const std::vector<GameObject*>& activeColliders() const;
+  // The objects active now (active in the hierarchy), in creation order: what a frame draws.
+  const std::vector<GameObject*>& activeObjects() const { return active_; }
+  // Active objects with at least one behaviour, in creation order: what a frame updates.
+  const std::vector<GameObject*>& activeWithBehaviours() const { return updatable_; }
+  // Active objects with this tag, in creation order.
+  const std::vector<GameObject*>& ActiveWithTag(std::string_view tag) const;
+  // The colliders of objects active now, in creation order: what a ray cast can hit.
+  const std::vector<GameObject*>& activeColliders() const { return activeColliders_; }
   GameObject* Find(std::string_view name) const;
   bool live() const { return live_; }
 
@@ -41,8 +49,12 @@ class Scene {
   // Removes the object and everything below it.
   void Remove(GameObject& object);
   void SetCollider(GameObject& object, bool on);
-  // Something was switched on or off, or moved in the hierarchy.
-  void ActivityChanged() { activeCollidersStale_ = true; }
+  // Brings the lists of active objects up to date for `root` and everything below it, after it
+  // was added, switched on or off or moved in the hierarchy.
+  void ActivityChanged(GameObject& root);
+  void Retagged(GameObject& object, std::string_view from);
+  void BehaviourAdded(GameObject& object);
+  void SetListed(GameObject& object, bool on);
 
   Engine* engine_;
   std::string name_;
@@ -50,10 +62,13 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::unique_ptr<GameObject>> templates_;
   std::vector<GameObject*> colliders_;
-  // Built on demand: switched-off circles stay in colliders_ (and in a board's list) for the rest
-  // of a game, and every ray cast of every move would walk past them again.
-  mutable std::vector<GameObject*> activeColliders_;
-  mutable bool activeCollidersStale_ = true;
+  // Kept up to date as objects change rather than found by walking every object: switched-off
+  // circles stay in a board's list and in the scene for the rest of a game, so a walk of all
+  // objects would grow with the game's length.
+  std::vector<GameObject*> active_;
+  std::vector<GameObject*> updatable_;
+  std::vector<GameObject*> activeColliders_;
+  std::map<std::string, std::vector<GameObject*>, std::less<>> tagged_;
 };
 
 }  // namespace vintrel

@@ -1,10 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/engine/Numbers.h"
 
 namespace vintrel {
 
@@ -22,9 +26,21 @@ struct Sprite final : Cloneable<Sprite> {
 // World-space text centred on its object; its height follows the object's y scale.
 struct WorldText final : Cloneable<WorldText> {
   std::string text;
+  // When set, shown instead of `text`: a count that changes on every move is made into digits
+  // only when it is drawn or dumped.
+  std::optional<std::int32_t> number;
   Color color{0, 0, 0, 1};
   float size = 0.5f;  // text height in world units at scale 1
   int order = 1;
+
+  // What the text shows; `buffer` holds the digits of a number.
+  std::string_view Shown(DigitBuffer& buffer) const {
+    return number ? DecimalDigits(*number, buffer) : std::string_view(text);
+  }
+  std::string Shown() const {
+    DigitBuffer buffer;
+    return std::string(Shown(buffer));
+  }
 };
 
 // Orthographic camera: half the visible height in world units and the clear colour.

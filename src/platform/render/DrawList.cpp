@@ -15,21 +15,24 @@ constexpr float kPortraitAspect = 9.0f / 16.0f;
 
 struct WorldItem {
   int order;
+  std::size_t place;
   DrawCommand command;
 };
 
 // "Score \n5" keeps its blank in the text, but a centred line should not lean left because of it.
-std::string WithoutTrailingBlanks(const std::string& text) {
+// Texts without such blanks (nearly all) are kept as they are.
+DrawText WithoutTrailingBlanks(std::string_view text, DrawList& list) {
+  if (text.find(" \n") == std::string_view::npos && !text.ends_with(' ')) return list.Keep(text);
   std::string out;
   out.reserve(text.size());
   std::size_t start = 0;
   for (;;) {
     const std::size_t end = text.find('\n', start);
-    const std::size_t stop = end == std::string::npos ? text.size() : end;
+    const std::size_t stop = end == std::string_view::npos ? text.size() : end;
     std::size_t last = stop;
     while (last > start && text[last - 1] == ' ') --last;
     out.append(text, start, last - start);
-    if (end == std::string::npos) return out;
+    if (end == std::string_view::npos) return list.Keep(out);
     out += '\n';
     start = end + 1;
   }
@@ -108,7 +111,7 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, Color backgr
       c.y = centre.y;
       c.w = size.x;
       c.h = size.y;
-      c.text = image->picture.glyph;
+      c.text = out.Keep(image->picture.glyph);
       c.fontSize = size.y * image->picture.glyphScale;
       out.commands.push_back(std::move(c));
     }
@@ -122,7 +125,7 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, Color backgr
       c.y = centre.y;
       c.w = size.x;
       c.h = size.y;
-      c.text = WithoutTrailingBlanks(text->text);
+      c.text = WithoutTrailingBlanks(text->text, out);
       c.fontSize = text->fontSize * m.canvasScale() * grown;
       c.align = text->align;
       out.commands.push_back(std::move(c));
@@ -163,8 +166,7 @@ void ScreenMapping::PlaceTarget(const ScreenRect& rect, Vec2& centre, Vec2& size
 }
 
 Camera* FindCamera(const Scene& scene) {
-  for (const auto& o : scene.objects()) {
-    if (!o->activeInHierarchy()) continue;
+  for (const GameObject* o : scene.activeObjects()) {
     if (auto* cam = o->GetComponent<Camera>()) return cam;
   }
   return nullptr;
@@ -176,7 +178,7 @@ ScreenMapping MappingFor(const Scene& scene, float width, float height, float po
 }
 
 void BuildDrawList(const Scene& scene, float width, float height, DrawList& out, const DrawOptions& options) {
-  out.commands.clear();
+  out.Clear();
   const Camera* cam = FindCamera(scene);
   const ScreenMapping m(width, height, cam ? cam->orthographicSize : 5, options.pointScale);
   DrawCommand clear;
@@ -187,11 +189,11 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out,
   out.commands.push_back(clear);
 
   std::vector<WorldItem> world;
-  world.reserve(3 * scene.objects().size());  // a sprite, its outline and a text at most per object
+  world.reserve(3 * scene.activeObjects().size());  // a sprite, its outline and a text at most per object
   std::vector<const GameObject*> screen;
-  for (const auto& owned : scene.objects()) {
-    const GameObject& o = *owned;
-    if (!o.activeInHierarchy()) continue;
+  DigitBuffer digits;
+  for (const GameObject* active : scene.activeObjects()) {
+    const GameObject& o = *active;
     if (o.GetComponent<ScreenRect>() != nullptr) {
       screen.push_back(&o);
       continue;
@@ -211,31 +213,31 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out,
         c.radius = std::min(sprite->cornerRadius * s.y * m.pixelsPerUnit(), std::min(c.w, c.h) / 2);
         if (DrawCommand ring;
             c.kind == DrawCommand::Kind::Circle && OutlineOf(c, clear.color, options.pointScale, ring)) {
-          world.push_back({sprite->order, std::move(ring)});
+          world.push_back({sprite->order, world.size(), ring});
         }
-        world.push_back({sprite->order, std::move(c)});
+        world.push_back({sprite->order, world.size(), c});
       }
     }
     if (const auto* text = o.GetComponent<WorldText>()) {
-      if (!text->text.empty() && s.y > 0) {
+      const std::string_view shown = text->Shown(digits);
+      if (!shown.empty() && s.y > 0) {
         DrawCommand c;
         c.kind = DrawCommand::Kind::Text;
         c.color = text->color;
         c.x = at.x;
         c.y = at.y;
-        c.text = text->text;
+        c.text = out.Keep(shown);
         c.fontSize = text->size * s.y * m.pixelsPerUnit();
-        world.push_back({text->order, std::move(c)});
+        world.push_back({text->order, world.size(), c});
       }
     }
   }
-  // Sorts (order, place) pairs rather than the large commands; the place keeps scene order among
-  // equal orders, as a stable sort would.
-  std::vector<std::pair<int, std::size_t>> byOrder(world.size());
-  for (std::size_t i = 0; i < world.size(); ++i) byOrder[i] = {world[i].order, i};
-  std::sort(byOrder.begin(), byOrder.end());
+  // The place keeps scene order among equal orders, as a stable sort would, without its buffer.
+  std::sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+    return a.order != b.order ? a.order < b.order : a.place < b.place;
+  });
   out.commands.reserve(1 + world.size() + 3 * screen.size());
-  for (const auto& [order, i] : byOrder) out.commands.push_back(std::move(world[i].command));
+  for (const WorldItem& item : world) out.commands.push_back(item.command);
   for (const GameObject* o : screen) AppendScreenItems(*o, m, clear.color, options, out);
 }
 
@@ -249,8 +251,7 @@ Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel, flo
   const ScreenMapping m = MappingFor(scene, width, height, pointScale);
   const Vec2 p{pixel.x, height - pixel.y};
   Button* hit = nullptr;
-  for (const auto& o : scene.objects()) {
-    if (!o->activeInHierarchy()) continue;
+  for (const GameObject* o : scene.activeObjects()) {
     auto* button = o->GetComponent<Button>();
     const auto* rect = o->GetComponent<ScreenRect>();
     if (button == nullptr || rect == nullptr) continue;
@@ -265,8 +266,7 @@ Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel, flo
 }
 
 Button* FindButton(const Scene& scene, std::string_view operation) {
-  for (const auto& o : scene.objects()) {
-    if (!o->activeInHierarchy()) continue;
+  for (const GameObject* o : scene.activeObjects()) {
     if (auto* b = o->GetComponent<Button>(); b != nullptr && b->operation == operation) return b;
   }
   return nullptr;
@@ -277,6 +277,46 @@ Button* ActiveButtonOf(const Scene& scene, std::uint64_t objectId) {
     if (o->id() == objectId) return o->activeInHierarchy() ? o->GetComponent<Button>() : nullptr;
   }
   return nullptr;
+}
+
+DrawList::DrawList(const DrawList& other) {
+  *this = other;
+}
+
+DrawList& DrawList::operator=(const DrawList& other) {
+  if (this == &other) return *this;
+  Clear();
+  commands = other.commands;
+  // Texts the other list kept must live in this one.
+  for (DrawCommand& c : commands) {
+    if (!c.text.empty()) c.text = Keep(c.text);
+  }
+  return *this;
+}
+
+DrawList::~DrawList() = default;
+
+void DrawList::Clear() {
+  commands.clear();
+  for (Chunk& chunk : chunks_) chunk.used = 0;
+  current_ = 0;
+}
+
+DrawText DrawList::Keep(std::string_view text) {
+  constexpr std::size_t kChunkBytes = 4096;
+  if (text.empty()) return {};
+  // Earlier texts never move: a full chunk is left as it is and the next one is filled.
+  while (current_ < chunks_.size() && chunks_[current_].capacity - chunks_[current_].used < text.size())
+    ++current_;
+  if (current_ == chunks_.size()) {
+    const std::size_t capacity = std::max(kChunkBytes, text.size());
+    chunks_.push_back({std::make_unique<char[]>(capacity), capacity, 0});
+  }
+  Chunk& chunk = chunks_[current_];
+  char* at = chunk.bytes.get() + chunk.used;
+  std::copy(text.begin(), text.end(), at);
+  chunk.used += text.size();
+  return DrawText(std::string_view(at, text.size()));
 }
 
 std::string DrawList::ToText() const {

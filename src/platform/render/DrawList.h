@@ -1,6 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Math.h"
@@ -11,6 +15,31 @@ namespace vintrel {
 class Scene;
 class GameObject;
 
+struct DrawList;
+
+// A command's text: bytes kept by its draw list (DrawList::Keep) or a string literal, so a command
+// is a few numbers to copy and a list stays whole after the scene it was built from has changed.
+class DrawText {
+ public:
+  constexpr DrawText() = default;
+  template <std::size_t N>
+  constexpr DrawText(const char (&literal)[N]) : view_(literal, N - 1) {}  // NOLINT: literals only
+  constexpr operator std::string_view() const { return view_; }
+  constexpr std::string_view view() const { return view_; }
+  constexpr const char* data() const { return view_.data(); }
+  constexpr std::size_t size() const { return view_.size(); }
+  constexpr bool empty() const { return view_.empty(); }
+  constexpr auto begin() const { return view_.begin(); }
+  constexpr auto end() const { return view_.end(); }
+  friend bool operator==(const DrawText& a, std::string_view b) { return a.view_ == b; }
+  friend std::ostream& operator<<(std::ostream& out, const DrawText& t) { return out << t.view_; }
+
+ private:
+  friend struct DrawList;
+  explicit constexpr DrawText(std::string_view kept) : view_(kept) {}
+  std::string_view view_;
+};
+
 // Backend-neutral drawing, in window pixels with the origin at the top left and y down.
 struct DrawCommand {
   enum class Kind { Clear, Circle, RoundRect, Text };
@@ -19,15 +48,36 @@ struct DrawCommand {
   float x = 0, y = 0;  // centre
   float w = 0, h = 0;  // size; a circle's diameter is w
   float radius = 0;    // corner radius of a rounded rectangle
-  std::string text;    // lines separated by '\n'
+  DrawText text;       // lines separated by '\n'
   float fontSize = 0;  // pixel height of a line
   TextAlign align = TextAlign::Center;
 };
 
 struct DrawList {
+  DrawList() = default;
+  DrawList(const DrawList& other);
+  DrawList& operator=(const DrawList& other);
+  DrawList(DrawList&&) noexcept = default;
+  DrawList& operator=(DrawList&&) noexcept = default;
+  ~DrawList();
+
   std::vector<DrawCommand> commands;
+  // A copy of `text` that lives as long as the list, until Clear; its storage is kept for the next
+  // frame, so a steady scene's list allocates nothing.
+  DrawText Keep(std::string_view text);
+  // No commands and no kept texts.
+  void Clear();
   // One command a line, for tests and bug reports.
   std::string ToText() const;
+
+ private:
+  struct Chunk {
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0;
+    std::size_t used = 0;
+  };
+  std::vector<Chunk> chunks_;
+  std::size_t current_ = 0;  // the chunk being filled
 };
 
 // The smallest button a finger or a pointer can be sure to hit, in points (CSS pixels).

@@ -93,7 +93,7 @@ void AppendNotice(std::string_view text, float opacity, float width, float heigh
   label.y = box.y;
   label.w = box.w - 2 * pad;
   label.h = box.h - pad;
-  label.text = wrapped;
+  label.text = list.Keep(wrapped);
   label.fontSize = fontSize;
   list.commands.push_back(std::move(box));
   list.commands.push_back(std::move(label));

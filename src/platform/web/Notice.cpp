@@ -56,7 +56,7 @@ void Notice::AppendTo(DrawList& list, float width, float height) const {
   text.y = centre.y;
   text.w = size.x;
   text.h = size.y;
-  text.text = text_;
+  text.text = list.Keep(text_);
   text.fontSize = 50 * m.canvasScale();
   list.commands.push_back(std::move(text));
 }

@@ -70,7 +70,7 @@ void WebLoop::Draw() {
   if (const Scene* scene = engine_.scene()) {
     BuildDrawList(*scene, w, h, list_, DrawOptions{canvas_.pointScale(), 0});
   } else {
-    list_.commands.clear();
+    list_.Clear();
   }
   notice_.AppendTo(list_, w, h);
   canvas_.Draw(list_);
