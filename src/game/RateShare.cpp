@@ -8,7 +8,7 @@ namespace vintrel {
 
 // The store app's page; where there is no store app the platform's bridge opens the web page.
 void RateShare::RateUs() {
-  services().os.OpenURL(VINTREL_MARKET_LINK);
+  services().os.OpenURL(kStoreAppLink);
 }
 
 void RateShare::OnAndroidTextSharingClick() {

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/services/StoreLinks.h"
 
 namespace vintrel {
 
@@ -9,7 +10,7 @@ namespace vintrel {
 class RateShare final : public BehaviourBase<RateShare> {
  private:
   std::string subject = "Vintrel!";
-  std::string body = VINTREL_WEB_LINK;
+  std::string body = kStoreWebLink;
 
  public:
   void RateUs();

@@ -12,6 +12,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/ShareIntent.h"
+#include "platform/services/StoreLinks.h"
 
 namespace vintrel {
 namespace {
@@ -53,7 +54,7 @@ TEST_F(JniButtonsTest, ShareButtonStartsAChooserOfTheTextIntent) {
   EXPECT_EQ(send.action, "android.intent.action.SEND");
   EXPECT_EQ(send.type, "text/plain");
   EXPECT_EQ(send.subject, "Vintrel!");
-  EXPECT_EQ(send.text, VINTREL_WEB_LINK);
+  EXPECT_EQ(send.text, kStoreWebLink);
 
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
   EXPECT_EQ(bridge->liveHandles(), 0u);
@@ -65,7 +66,7 @@ TEST_F(JniButtonsTest, RateButtonOpensTheStoreLinkInAViewIntent) {
   ASSERT_EQ(StartedCount(), 1);
   const testing::IntentView view = Read(Started(0));
   EXPECT_EQ(view.action, "android.intent.action.VIEW");
-  EXPECT_EQ(view.data, VINTREL_MARKET_LINK);
+  EXPECT_EQ(view.data, kStoreAppLink);
   EXPECT_TRUE(log.lines().empty()) << log.lines().front();
   EXPECT_EQ(bridge->liveHandles(), 0u);
 }
@@ -85,7 +86,7 @@ TEST_F(JniButtonsTest, WithoutAStoreAppTheRateButtonOpensTheWebPage) {
   ASSERT_EQ(StartedCount(), 1);
   const testing::IntentView view = Read(Started(0));
   EXPECT_EQ(view.action, "android.intent.action.VIEW");
-  EXPECT_EQ(view.data, VINTREL_WEB_LINK);
+  EXPECT_EQ(view.data, kStoreWebLink);
   ASSERT_EQ(log.lines().size(), 2u);
   EXPECT_NE(log.lines()[0].find("android.content.ActivityNotFoundException"), std::string::npos)
       << log.lines()[0];

@@ -12,6 +12,7 @@
 
 #include "DesktopFixture.h"
 #include "DesktopServices.h"
+#include "platform/services/StoreLinks.h"
 #include "scenes/Scenes.h"
 
 namespace vintrel::testing {
@@ -31,12 +32,6 @@ struct FakeSystem {
             }};
   }
 };
-
-TEST(DesktopOsTest, StoreAppLinkOpensTheWebPage) {
-  EXPECT_EQ(DesktopLink(VINTREL_MARKET_LINK), VINTREL_WEB_LINK);
-  EXPECT_EQ(DesktopLink("market://details?id=other"), VINTREL_WEB_LINK);
-  EXPECT_EQ(DesktopLink("https://example.org/a"), "https://example.org/a");
-}
 
 TEST(DesktopOsTest, ShareTextIsSubjectSpaceBody) {
   EXPECT_EQ(ShareText("Vintrel!", "https://x/y"), "Vintrel! https://x/y");
@@ -60,13 +55,12 @@ TEST(DesktopOsTest, EachCallSaysWhatHappenedInANotice) {
     system.result = c.result;
     DesktopOs os(notices, log, system.Calls());
 
-    os.OpenURL(VINTREL_MARKET_LINK);
-    EXPECT_EQ(system.opened, std::vector<std::string>{VINTREL_WEB_LINK});
-    EXPECT_EQ(os.links(), std::vector<std::string>{VINTREL_MARKET_LINK})
-        << "the dump shows what the game asked";
+    os.OpenURL(kStoreAppLink);
+    EXPECT_EQ(system.opened, std::vector<std::string>{kStoreWebLink});
+    EXPECT_EQ(os.links(), std::vector<std::string>{kStoreAppLink}) << "the dump shows what the game asked";
     EXPECT_TRUE(notices.Showing());
     EXPECT_TRUE(notices.text().starts_with(c.openNotice)) << notices.text();
-    EXPECT_NE(notices.text().find(VINTREL_WEB_LINK), std::string::npos) << "the link is shown";
+    EXPECT_NE(notices.text().find(kStoreWebLink), std::string::npos) << "the link is shown";
 
     os.Share("Vintrel!", "https://x/y");
     EXPECT_EQ(system.copied, std::vector<std::string>{"Vintrel! https://x/y"});
@@ -92,7 +86,7 @@ TEST(DesktopOsTest, MenuShareButtonCopiesTheLinkThroughTheAndroidBridge) {
   share->Press();
   engine.Tick({});  // the share waits for the end of a frame
   ASSERT_EQ(system.copied.size(), 1u);
-  EXPECT_EQ(system.copied[0], std::string("Vintrel! ") + VINTREL_WEB_LINK);
+  EXPECT_EQ(system.copied[0], std::string("Vintrel! ") + kStoreWebLink);
   EXPECT_EQ(services.notices().text(), "Link copied");
   EXPECT_EQ(services.records().shares->size(), 1u);
   ResetLaunchState();

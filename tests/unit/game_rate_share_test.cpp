@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "board/Masters.h"
 #include "game/GameMg.h"
+#include "platform/services/StoreLinks.h"
 
 namespace vintrel {
 namespace {
@@ -44,7 +45,7 @@ TEST_F(GameFixture, RateButtonOpensTheStoreRemembersAndHidesThePanelTwoSecondsLa
   GameObject* panel = scene().Find("RateUI");
   ASSERT_TRUE(panel->activeSelf());
   Press("RateFun");
-  EXPECT_EQ(os.links(), std::vector<std::string>{VINTREL_MARKET_LINK});
+  EXPECT_EQ(os.links(), std::vector<std::string>{kStoreAppLink});
   EXPECT_EQ(GameMg::ratedi, 1);
   EXPECT_EQ(settings.GetInt("ratedi"), 1);
   Frames(60);
@@ -94,9 +95,9 @@ TEST_F(GameFixture, ShareHandsTitleAndStoreLinkToTheShareSheetAtTheEndOfTheFrame
   EXPECT_TRUE(os.shares().empty());
   engine.FinishFrame();
   ASSERT_EQ(os.shares().size(), 1u);
-  EXPECT_EQ(os.shares()[0], (ShareRequest{"Vintrel!", VINTREL_WEB_LINK}));
-  EXPECT_EQ(std::string(VINTREL_WEB_LINK).find("https://"), 0u);
-  EXPECT_NE(std::string(VINTREL_WEB_LINK).find("/store/apps/details?id="), std::string::npos);
+  EXPECT_EQ(os.shares()[0], (ShareRequest{"Vintrel!", kStoreWebLink}));
+  EXPECT_EQ(std::string(kStoreWebLink).find("https://"), 0u);
+  EXPECT_NE(std::string(kStoreWebLink).find("/store/apps/details?id="), std::string::npos);
 }
 
 TEST_F(GameFixture, ShareRoutineStopsWhenItsObjectIsSwitchedOffFirst) {

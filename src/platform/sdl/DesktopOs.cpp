@@ -2,12 +2,9 @@
 
 #include <SDL.h>
 
-namespace vintrel {
+#include "platform/services/StoreLink.h"
 
-std::string DesktopLink(std::string_view url) {
-  if (url == VINTREL_MARKET_LINK || url.starts_with("market://")) return VINTREL_WEB_LINK;
-  return std::string(url);
-}
+namespace vintrel {
 
 std::string ShareText(std::string_view subject, std::string_view text) {
   if (subject.empty()) return std::string(text);
@@ -28,7 +25,7 @@ DesktopOs::DesktopOs(NoticeBoard& notices, Log& log, System system)
 
 void DesktopOs::OpenURL(std::string_view url) {
   links_.emplace_back(url);
-  const std::string link = DesktopLink(url);
+  const std::string link = StoreLinkFor(url, false);  // a desktop has no store app
   if (system_.openUrl(link.c_str()) != 0) {
     log_.Line("cannot open " + link + ": " + SDL_GetError());
     notices_.Show("No browser could be opened. The store page:\n" + link);

@@ -41,8 +41,6 @@ class DesktopOs final : public OsBridge {
   std::vector<ShareRequest> shares_;
 };
 
-// The link a desktop opens for `url`: the store's web page for the store app's link, else `url`.
-std::string DesktopLink(std::string_view url);
 // What sharing puts on the clipboard.
 std::string ShareText(std::string_view subject, std::string_view text);
 

@@ -1,5 +1,6 @@
 #include "platform/web/WebOsBridge.h"
 
+#include "platform/services/StoreLink.h"
 #include "platform/web/WebJs.h"
 
 #include <string>
@@ -7,10 +8,8 @@
 namespace vintrel {
 
 void WebOsBridge::OpenURL(std::string_view url) {
-  std::string link(url);
-  // Only Android has an app for market: links.
-  if (link.starts_with("market:") && vw_is_android() == 0) link = VINTREL_WEB_LINK;
-  vw_open_url(link.c_str());
+  // Only Android has a store app.
+  vw_open_url(StoreLinkFor(url, vw_is_android() != 0).c_str());
 }
 
 void WebOsBridge::Share(std::string_view subject, std::string_view text) {

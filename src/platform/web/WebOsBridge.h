@@ -6,7 +6,7 @@ namespace vintrel {
 class Notice;
 
 // Links and sharing in the browser. A store link opens the store app's `market:` page on Android
-// and the store's web page (VINTREL_WEB_LINK) everywhere else, in a new tab without an opener.
+// and the store's web page (`kStoreWebLink`) everywhere else, in a new tab without an opener.
 // Sharing goes through the Web Share API where the browser has it; elsewhere the text is copied
 // to the clipboard and `notice` says so.
 class WebOsBridge final : public OsBridge {
