@@ -5,6 +5,7 @@
 #include "game/GameMg.h"
 #include "game/PointAnim.h"
 #include "game/RateShare.h"
+#include "scenes/BoardPieces.h"
 #include "scenes/Palette.h"
 #include "scenes/Scenes.h"
 #include "scenes/Ui.h"
@@ -15,20 +16,11 @@ namespace {
 
 using ui::Place;
 
+// The board's new circle; its colour is picked when it starts.
 GameObject& CircleTemplate(Scene& scene, const std::string& name) {
   GameObject& t = scene.CreateTemplate(name);
-  t.SetTag("circle");
-  t.SetLocalScale({kCircleStartScale, kCircleStartScale, 1});
   t.SetCollider(true);
-  auto& sprite = t.AddComponent<Sprite>();
-  sprite.shape = Shape::Circle;
-  sprite.order = 1;
-  auto& number = t.AddComponent<WorldText>();
-  number.color = palette::kNumber;
-  number.size = 0.55f;
-  number.order = 2;
-  auto& blocks = t.AddComponent<Blocks>();
-  blocks.Mytext = &number;
+  auto& blocks = MakeCircle<Blocks>(t, kCircleStartScale, Color{});
   blocks.mycolor.assign(palette::kCircles.begin(), palette::kCircles.end());
   return t;
 }
@@ -39,16 +31,8 @@ GameObject& Board(Scene& scene, const std::string& name, int n, GameObject& endM
   GameObject& board = scene.Create(name);
   const float e = static_cast<float>(n - 1) / 2;
   for (int ix = 0; ix < n; ++ix) {
-    for (int iy = 0; iy < n; ++iy) {
-      GameObject& cell = scene.Create("Cell", &board);
-      cell.SetPosition({-e + static_cast<float>(ix), -e + static_cast<float>(iy), 1});
-      cell.SetLocalScale({0.94f, 0.94f, 1});
-      auto& sprite = cell.AddComponent<Sprite>();
-      sprite.shape = Shape::RoundedRect;
-      sprite.color = palette::kCell;
-      sprite.cornerRadius = 0.16f;
-      sprite.order = -1;
-    }
+    for (int iy = 0; iy < n; ++iy)
+      BoardCell(scene, board, "Cell", {-e + static_cast<float>(ix), -e + static_cast<float>(iy)});
   }
   auto& master = board.AddComponent<Master>();
   master.circleNew = &CircleTemplate(scene, "Circle" + std::to_string(n));
@@ -78,10 +62,7 @@ GameObject& PointTemplate(Scene& scene, const std::string& name, bool disc) {
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
-  GameObject& camObject = scene.Create("Main Camera");
-  auto& cam = camObject.AddComponent<Camera>();
-  cam.backgroundColor = palette::kNight;
-  cam.orthographicSize = 5;
+  Camera& cam = MainCamera(scene, 5);
 
   GameObject& manager = scene.Create("GameManager");
   auto& mg = manager.AddComponent<GameMg>();

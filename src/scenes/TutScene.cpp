@@ -1,5 +1,6 @@
 #include "circles/TutBlock.h"
 #include "frontend/TutMaster3.h"
+#include "scenes/BoardPieces.h"
 #include "scenes/Palette.h"
 #include "scenes/Scenes.h"
 #include "scenes/Ui.h"
@@ -11,29 +12,8 @@ using ui::Place;
 
 void TutorialCircle(Scene& scene, GameObject& page, Vec2 at, Color color) {
   GameObject& c = scene.Create("TutCircle", &page);
-  c.SetTag("circle");
   c.SetPosition({at.x, at.y, 0});
-  c.SetLocalScale({0.9f, 0.9f, 1});
-  auto& sprite = c.AddComponent<Sprite>();
-  sprite.shape = Shape::Circle;
-  sprite.color = color;
-  sprite.order = 1;
-  auto& number = c.AddComponent<WorldText>();
-  number.color = palette::kNumber;
-  number.size = 0.55f;
-  number.order = 2;
-  c.AddComponent<TutBlock>().Mytext = &number;
-}
-
-void Cell(Scene& scene, GameObject& page, Vec2 at) {
-  GameObject& cell = scene.Create("TutCell", &page);
-  cell.SetPosition({at.x, at.y, 1});
-  cell.SetLocalScale({0.94f, 0.94f, 1});
-  auto& sprite = cell.AddComponent<Sprite>();
-  sprite.shape = Shape::RoundedRect;
-  sprite.color = palette::kCell;
-  sprite.cornerRadius = 0.16f;
-  sprite.order = -1;
+  MakeCircle<TutBlock>(c, 0.9f, color);
 }
 
 // A screen picture of a circle with a given number (tutorial circles themselves always show 3).
@@ -49,16 +29,14 @@ void NumberPicture(Scene& scene, GameObject& page, Vec2 offset, const char* numb
 }  // namespace
 
 void BuildTutScene(Scene& scene) {
-  auto& cam = scene.Create("Main Camera").AddComponent<Camera>();
-  cam.backgroundColor = palette::kNight;
-  cam.orthographicSize = 5;
+  MainCamera(scene, 5);
 
   auto& tut = scene.Create("TutMaster3").AddComponent<TutMaster3>();
 
   GameObject& page1 = scene.Create("Scene1");
   ui::Text(scene, &page1, "Title1", Place{{0.5f, 1}, {0, -260}, {1000, 160}}, "HOW TO PLAY", 100,
            palette::kInk);
-  for (int i = 0; i < 3; ++i) Cell(scene, page1, {static_cast<float>(i) - 1, 1});
+  for (int i = 0; i < 3; ++i) BoardCell(scene, page1, "TutCell", {static_cast<float>(i) - 1, 1});
   TutorialCircle(scene, page1, {0, 1}, palette::kCircles[2]);
   ui::Text(scene, &page1, "Lead1", Place{{0.5f, 1}, {0, -420}, {1000, 100}}, "Slide the circles", 60,
            palette::kAccent);
