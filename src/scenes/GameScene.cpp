@@ -93,10 +93,12 @@ void BuildGameScene(Scene& scene) {
   mg.NewBestT = &ui::Text(scene, nullptr, "NewBestT", Place{{0.5f, 1}, {0, -380}, {1000, 100}}, "", 64,
                           palette::kAccent);
 
-  ui::MakeButton(scene, nullptr, "HomeButton", Place{{0.5f, 0}, {-150, 190}, {180, 180}}, palette::kButton,
-                 "\u2302", 96, palette::kInk, mg, &GameMg::Home, "Home");
-  ui::MakeButton(scene, nullptr, "ReloadButton", Place{{0.5f, 0}, {150, 190}, {180, 180}}, palette::kButton,
-                 "\u21BB", 96, palette::kInk, mg, &GameMg::Relaod, "Relaod");
+  ui::MakeButton(scene, nullptr,
+                 {"HomeButton", {{0.5f, 0}, {-150, 190}, {180, 180}}, "\u2302", 96, ui::kPlainButton}, mg,
+                 &GameMg::Home, "Home");
+  ui::MakeButton(scene, nullptr,
+                 {"ReloadButton", {{0.5f, 0}, {150, 190}, {180, 180}}, "\u21BB", 96, ui::kPlainButton}, mg,
+                 &GameMg::Relaod, "Relaod");
 
   // The rate prompt, off until a good game ends.
   GameObject& rate = ui::Element(scene, nullptr, "RateUI", Place{{0.5f, 0.5f}, {0, 0}, {900, 640}});
@@ -110,10 +112,13 @@ void BuildGameScene(Scene& scene) {
              palette::kInk);
     ui::Text(scene, &rate, "RateText", Place{{0.5f, 0.5f}, {0, 40}, {800, 120}},
              "Rate it in the store \u2605", 54, palette::kInk);
-    ui::MakeButton(scene, &rate, "RateButton", Place{{0.5f, 0.5f}, {0, -160}, {460, 150}}, palette::kAccent,
-                   "RATE", 64, palette::kNumber, mg, &GameMg::RateFun, "RateFun");
-    ui::MakeButton(scene, &rate, "CloseRateButton", Place{{0.5f, 0.5f}, {370, 240}, {110, 110}},
-                   palette::kButton, "\u2715", 56, palette::kInk, mg, &GameMg::CloseRateUI, "CloseRateUI");
+    ui::MakeButton(scene, &rate,
+                   {"RateButton", {{0.5f, 0.5f}, {0, -160}, {460, 150}}, "RATE", 64, ui::kAccentButton}, mg,
+                   &GameMg::RateFun, "RateFun");
+    ui::MakeButton(
+        scene, &rate,
+        {"CloseRateButton", {{0.5f, 0.5f}, {370, 240}, {110, 110}}, "\u2715", 56, ui::kPlainButton}, mg,
+        &GameMg::CloseRateUI, "CloseRateUI");
   }
   rate.SetActive(false);
   mg.rateui = &rate;

@@ -47,13 +47,15 @@ void BuildHelpOverlay(Scene& scene, MenuController& menu, HelpOverlay& overlay) 
                        "At zero it scores a point.\nA full board ends the game.", 50, palette::kInk)
                   .gameObject();
   menu.NextBT =
-      ui::MakeButton(scene, nullptr, "NextBT", Place{{0.5f, 0.5f}, {0, -560}, {520, 150}}, palette::kAccent,
-                     "TUTORIAL", 60, palette::kNumber, menu, &MenuController::OnHelp, "OnHelp")
+      ui::MakeButton(scene, nullptr,
+                     {"NextBT", {{0.5f, 0.5f}, {0, -560}, {520, 150}}, "TUTORIAL", 60, ui::kAccentButton},
+                     menu, &MenuController::OnHelp, "OnHelp")
           .gameObject();
-  menu.ExitHelpBt = ui::MakeButton(scene, nullptr, "ExitHelpBt", Place{{0.5f, 0.5f}, {400, 680}, {120, 120}},
-                                   palette::kButton, "\u2715", 60, palette::kInk, menu,
-                                   &MenuController::OnExitHelp, "OnExitHelp")
-                        .gameObject();
+  menu.ExitHelpBt =
+      ui::MakeButton(scene, nullptr,
+                     {"ExitHelpBt", {{0.5f, 0.5f}, {400, 680}, {120, 120}}, "\u2715", 60, ui::kPlainButton},
+                     menu, &MenuController::OnExitHelp, "OnExitHelp")
+          .gameObject();
   overlay.parts = {menu.showHelpSc,  menu.helpGrid, menu.Number1,   menu.ShowNumber1,
                    menu.ShowNumber2, menu.shownum3, menu.Msg2,      menu.shownum4,
                    menu.Msg3,        menu.NextBT,   menu.ExitHelpBt};

@@ -40,30 +40,35 @@ void BuildMenuScene(Scene& scene) {
   // Rows far enough apart that their buttons, grown to a finger's size on a short landscape
   // screen, still do not touch.
   const float rows[] = {-840, -1105, -1370};
-  ui::MakeButton(scene, &panel, "Grid3Button", Place{{0.5f, 1}, {0, rows[0]}, {620, 170}}, palette::kAccent,
-                 "3 \u00D7 3", 80, palette::kNumber, menu, &MenuController::fThreStart, "fThreStart");
-  ui::MakeButton(scene, &panel, "Grid4Button", Place{{0.5f, 1}, {0, rows[1]}, {620, 170}}, palette::kAccent,
-                 "4 \u00D7 4", 80, palette::kNumber, menu, &MenuController::FourStart, "FourStart");
-  ui::MakeButton(scene, &panel, "Grid5Button", Place{{0.5f, 1}, {0, rows[2]}, {620, 170}}, palette::kAccent,
-                 "5 \u00D7 5", 80, palette::kNumber, menu, &MenuController::FiveStart, "FiveStart");
+  ui::MakeButton(scene, &panel,
+                 {"Grid3Button", {{0.5f, 1}, {0, rows[0]}, {620, 170}}, "3 \u00D7 3", 80, ui::kAccentButton},
+                 menu, &MenuController::fThreStart, "fThreStart");
+  ui::MakeButton(scene, &panel,
+                 {"Grid4Button", {{0.5f, 1}, {0, rows[1]}, {620, 170}}, "4 \u00D7 4", 80, ui::kAccentButton},
+                 menu, &MenuController::FourStart, "FourStart");
+  ui::MakeButton(scene, &panel,
+                 {"Grid5Button", {{0.5f, 1}, {0, rows[2]}, {620, 170}}, "5 \u00D7 5", 80, ui::kAccentButton},
+                 menu, &MenuController::FiveStart, "FiveStart");
   menu.text3 = &ui::Text(scene, &panel, "Hint", Place{{0.5f, 0}, {0, 400}, {1000, 90}},
                          "Swipe or use the arrow keys", 46, palette::kInk);
 
   const Place corner{{0.5f, 0}, {0, 200}, {170, 170}};
-  ui::MakeButton(scene, &panel, "HelpButton", Place{corner.anchor, {-270, 200}, corner.size},
-                 palette::kButton, "?", 90, palette::kInk, menu, &MenuController::OnHelp, "OnHelp");
-  Button& mode = ui::MakeButton(scene, &panel, "ModeButton", Place{corner.anchor, {0, 200}, corner.size},
-                                palette::kButton, "", 90, palette::kInk, menu, &MenuController::OnModeSwitch,
-                                "OnModeSwitch");
+  ui::MakeButton(scene, &panel,
+                 {"HelpButton", {corner.anchor, {-270, 200}, corner.size}, "?", 90, ui::kPlainButton}, menu,
+                 &MenuController::OnHelp, "OnHelp");
+  Button& mode = ui::MakeButton(
+      scene, &panel, {"ModeButton", {corner.anchor, {0, 200}, corner.size}, "", 90, ui::kPlainButton}, menu,
+      &MenuController::OnModeSwitch, "OnModeSwitch");
   menu.Mode = mode.gameObject()->GetComponent<ScreenImage>();
   menu.Mode->picture = kSun;                       // the scene is dark: the button shows the sun
   menu.Mode->pictureColor = palette::kCircles[1];  // amber reads on both themes
-  ui::MakeButton(scene, &panel, "ShareButton", Place{corner.anchor, {270, 200}, corner.size},
-                 palette::kButton, "\u27A6", 84, palette::kInk, share, &RateShare::OnAndroidTextSharingClick,
-                 "OnAndroidTextSharingClick");
+  ui::MakeButton(scene, &panel,
+                 {"ShareButton", {corner.anchor, {270, 200}, corner.size}, "\u27A6", 84, ui::kPlainButton},
+                 share, &RateShare::OnAndroidTextSharingClick, "OnAndroidTextSharingClick");
   auto& help = controller.AddComponent<HelpOverlay>();
-  ui::MakeButton(scene, &panel, "RulesButton", Place{{1, 1}, {-110, -110}, {130, 130}}, palette::kButton, "i",
-                 70, palette::kInk, help, &HelpOverlay::Open, "OpenHelp");
+  ui::MakeButton(scene, &panel,
+                 {"RulesButton", {{1, 1}, {-110, -110}, {130, 130}}, "i", 70, ui::kPlainButton}, help,
+                 &HelpOverlay::Open, "OpenHelp");
 
   BuildHelpOverlay(scene, menu, help);
 }

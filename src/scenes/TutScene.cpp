@@ -62,9 +62,9 @@ void BuildTutScene(Scene& scene) {
            52, palette::kAccent);
   page2.SetActive(true);  // the tutorial's start hides it
 
-  Button& next =
-      ui::MakeButton(scene, nullptr, "NextButton", Place{{0.5f, 0}, {0, 230}, {520, 170}}, palette::kAccent,
-                     "NEXT", 72, palette::kNumber, tut, &TutMaster3::NextScene, "NextScene");
+  Button& next = ui::MakeButton(
+      scene, nullptr, {"NextButton", {{0.5f, 0}, {0, 230}, {520, 170}}, "NEXT", 72, ui::kAccentButton}, tut,
+      &TutMaster3::NextScene, "NextScene");
   tut.Scene1 = &page1;
   tut.Scene2 = &page2;
   tut.nextBt = &next;

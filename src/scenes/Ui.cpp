@@ -4,10 +4,7 @@ namespace vintrel::ui {
 
 GameObject& Element(Scene& scene, GameObject* parent, std::string name, const Place& at) {
   GameObject& o = scene.Create(std::move(name), parent);
-  auto& rect = o.AddComponent<ScreenRect>();
-  rect.anchor = at.anchor;
-  rect.offset = at.offset;
-  rect.size = at.size;
+  o.AddComponent<ScreenRect>(at);
   return o;
 }
 

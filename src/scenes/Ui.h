@@ -3,16 +3,12 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/render/Components.h"
+#include "scenes/Palette.h"
 
 namespace vintrel::ui {
 
-// Screen elements on the 1080 x 1920 reference canvas: `anchor` is a point of the window (0..1,
-// origin bottom left), `offset` and `size` are reference pixels.
-struct Place {
-  Vec2 anchor{0.5f, 0.5f};
-  Vec2 offset;
-  Vec2 size{100, 100};
-};
+// Screen elements on the 1080 x 1920 reference canvas, placed as the renderer reads them.
+using Place = ScreenRect;
 
 GameObject& Element(Scene& scene, GameObject* parent, std::string name, const Place& at);
 ScreenText& Text(Scene& scene, GameObject* parent, std::string name, const Place& at, std::string text,
@@ -20,17 +16,34 @@ ScreenText& Text(Scene& scene, GameObject* parent, std::string name, const Place
 ScreenImage& Panel(Scene& scene, GameObject* parent, std::string name, const Place& at, Color color,
                    float cornerRadius = 36);
 
-// A rounded button with a caption (text or glyph) on its own object.
+// The scenes' two kinds of button: a fill and its caption's colour.
+struct ButtonStyle {
+  Color fill;
+  Color caption;
+};
+inline constexpr ButtonStyle kPlainButton{palette::kButton, palette::kInk};
+inline constexpr ButtonStyle kAccentButton{palette::kAccent, palette::kNumber};
+
+// What a button shows and where: a rounded pill with a caption (text or glyph).
+struct ButtonLook {
+  std::string name;
+  Place at;
+  std::string caption;
+  float fontSize = 64;
+  ButtonStyle style = kPlainButton;
+};
+
+// A button on its own object that runs `op` of `target`, known to scripts as `operation`.
 template <class T>
-Button& MakeButton(Scene& scene, GameObject* parent, std::string name, const Place& at, Color fill,
-                   std::string caption, float fontSize, Color captionColor, T& target, void (T::*op)(),
+Button& MakeButton(Scene& scene, GameObject* parent, ButtonLook look, T& target, void (T::*op)(),
                    std::string operation) {
-  ScreenImage& image = Panel(scene, parent, std::move(name), at, fill, at.size.y / 2);
+  ScreenImage& image =
+      Panel(scene, parent, std::move(look.name), look.at, look.style.fill, look.at.size.y / 2);
   GameObject& o = *image.gameObject();
   auto& text = o.AddComponent<ScreenText>();
-  text.text = std::move(caption);
-  text.fontSize = fontSize;
-  text.color = captionColor;
+  text.text = std::move(look.caption);
+  text.fontSize = look.fontSize;
+  text.color = look.style.caption;
   auto& button = o.AddComponent<Button>();
   button.Bind(target, op, std::move(operation));
   return button;

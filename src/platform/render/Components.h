@@ -51,7 +51,11 @@ struct Camera final : Cloneable<Camera> {
 
 // Where a screen element sits: `anchor` is a point of the window (0..1, origin bottom left), and
 // `offset` and `size` are in pixels of the 1080 x 1920 reference canvas, scaled to the window.
+// The scenes write their layout in it too (ui::Place).
 struct ScreenRect final : Cloneable<ScreenRect> {
+  ScreenRect() = default;
+  ScreenRect(Vec2 at, Vec2 shift, Vec2 extent) : anchor(at), offset(shift), size(extent) {}
+
   Vec2 anchor{0.5f, 0.5f};
   Vec2 offset;
   Vec2 size{100, 100};
