@@ -40,7 +40,6 @@ class Scene {
   // The colliders of objects active now, in creation order: what a ray cast can hit.
   const std::vector<GameObject*>& activeColliders() const { return activeColliders_; }
   GameObject* Find(std::string_view name) const;
-  bool live() const { return live_; }
 
  private:
   friend class Engine;
