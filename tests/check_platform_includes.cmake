@@ -3,7 +3,9 @@
 #   scenes/ inspect/);
 # - SDL headers only in src/platform/sdl, emscripten's only in src/platform/web, jni.h only in
 #   src/platform/android: the game, the rest of the engine layer and the mains stay portable;
-# - the game and the portable engine layer never include a backend: only the apps choose one.
+# - the game and the portable engine layer never include a backend: only the apps choose one, and
+#   each its own (the desktop SDL, the web page the browser backend, the driver none); no backend
+#   includes another.
 # A rule is four entries: its name, the files it covers, the files it exempts and the include it
 # forbids (regular expressions; a rule exempts nothing with "^$").
 set(game "(board|circles|game|frontend|scenes|inspect)/")
@@ -14,6 +16,10 @@ set(rules
   "emscripten outside src/platform/web" "." "^src/platform/web/" "emscripten"
   "jni.h outside src/platform/android" "." "^src/platform/android/" "jni\\.h"
   "a backend included by portable code" "${portable}" "^$" "platform/(sdl|web|android)/"
+  "another backend in the SDL one or the desktop" "^(src/platform/sdl|apps/desktop)/" "^$" "platform/(web|android)/"
+  "another backend in the browser one or the web page" "^(src/platform/web|apps/web)/" "^$" "platform/(sdl|android)/"
+  "another backend in the Android one" "^src/platform/android/" "^$" "platform/(sdl|web)/"
+  "a backend in the headless driver" "^apps/sim/" "^$" "platform/(sdl|web|android)/"
   # Off until input's small types live below the engine; then switch this rule on:
   # "platform/input includes the engine" "^src/platform/input/" "^$" "platform/engine/"
 )

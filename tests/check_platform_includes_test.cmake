@@ -46,7 +46,11 @@ set(planted
   "apps/web/main.cpp" "#include <emscripten.h>" "emscripten outside src/platform/web"
   "src/platform/services/Log.h" "#include <jni.h>" "jni.h outside src/platform/android"
   "src/board/Masters.h" "#include \"platform/web/WebJs.h\"" "a backend included by portable code"
-  "src/platform/render/DrawList.cpp" "#include \"platform/sdl/Painter.h\"" "a backend included by portable code")
+  "src/platform/render/DrawList.cpp" "#include \"platform/sdl/Painter.h\"" "a backend included by portable code"
+  "apps/desktop/main.cpp" "#include \"platform/web/WebLoop.h\"" "another backend in the SDL one or the desktop"
+  "src/platform/web/WebLoop.cpp" "#include \"platform/android/Utf16.h\"" "another backend in the browser one or the web page"
+  "src/platform/android/JniStrings.cpp" "#include \"platform/sdl/Png.h\"" "another backend in the Android one"
+  "apps/sim/SimDriver.cpp" "#include \"platform/sdl/Session.h\"" "a backend in the headless driver")
 
 function(write_base tree)
   file(REMOVE_RECURSE ${tree})
