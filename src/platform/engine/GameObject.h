@@ -86,7 +86,6 @@ class GameObject {
     }
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
   // Copies the object with its components into `scene` (no parent, no children).
