@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/PaintDiff.h"
 #include "platform/web/WebJs.h"
 
 namespace vintrel {
@@ -34,9 +35,27 @@ Vec2 CanvasRenderer::ToTouchPixels(double cssX, double cssY) const {
 }
 
 void CanvasRenderer::Draw(const DrawList& list) {
-  vw_canvas_begin(selector_.c_str());
+  // The page may ask for whole frames (?paint=whole), to compare them with these.
+  if (vw_canvas_begin(selector_.c_str()) != 0) diff_.Forget();
+  const std::vector<PixelRect>& rects = diff_.Update(list, width_, height_);
+  if (rects.empty()) return;  // the same frame again
+  const bool clipped = !diff_.whole();
+  if (clipped) {
+    clip_.clear();
+    for (const PixelRect& r : rects) {
+      clip_.insert(clip_.end(), {static_cast<float>(r.x0), static_cast<float>(r.y0),
+                                 static_cast<float>(r.x1 - r.x0), static_cast<float>(r.y1 - r.y0)});
+    }
+    vw_canvas_clip(clip_.data(), static_cast<int>(rects.size()));
+  }
+  ++painted_;
   for (const DrawCommand& c : list.commands) {
     if (c.color.a <= 0) continue;
+    if (clipped) {
+      const PixelRect b = BoundsOf(c, width_, height_);
+      if (std::none_of(rects.begin(), rects.end(), [&b](const PixelRect& r) { return r.Overlaps(b); }))
+        continue;
+    }
     vw_canvas_fill(c.color.r, c.color.g, c.color.b, c.color.a);
     switch (c.kind) {
       case DrawCommand::Kind::Clear:
@@ -57,6 +76,7 @@ void CanvasRenderer::Draw(const DrawList& list) {
         break;
     }
   }
+  if (clipped) vw_canvas_unclip();
 }
 
 }  // namespace vintrel

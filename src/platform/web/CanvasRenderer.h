@@ -1,7 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/render/PaintDiff.h"
 
 namespace vintrel {
 
@@ -10,6 +12,8 @@ struct DrawList;
 // Draws a draw list on an HTML canvas with the 2D context. The canvas keeps as many pixels as the
 // screen has under it (CSS size x devicePixelRatio), so circles and texts stay sharp; draw lists
 // are built for that pixel size. Texts use the page's "Vintrel Sans" face (DejaVu Sans Bold).
+// Only what changed since the last frame is painted again (PaintDiff): the same frame paints
+// nothing, a moving circle its old and new place.
 class CanvasRenderer {
  public:
   explicit CanvasRenderer(std::string selector);
@@ -27,6 +31,8 @@ class CanvasRenderer {
   float pointScale() const { return static_cast<float>(1 / cssPerPixel()); }
 
   void Draw(const DrawList& list);
+  // Frames that painted something.
+  int painted() const { return painted_; }
 
  private:
   std::string selector_;
@@ -34,6 +40,9 @@ class CanvasRenderer {
   int height_ = 0;
   double cssWidth_ = 0;
   double cssHeight_ = 0;
+  PaintDiff diff_;
+  std::vector<float> clip_;  // x, y, w, h of each changed rectangle
+  int painted_ = 0;
 };
 
 }  // namespace vintrel

@@ -20,7 +20,11 @@ void vw_share(const char* subject, const char* text, void* notice);
 // Cancels the canvas's touch events, those that can be: no scrolling, zooming, pull-to-refresh or
 // emulated mouse events.
 void vw_canvas_hold_touches(const char* selector);
-void vw_canvas_begin(const char* selector);
+// Starts a frame; 1 when the page wants it painted whole.
+int vw_canvas_begin(const char* selector);
+// Paints only inside these rectangles (x, y, w, h each) until vw_canvas_unclip.
+void vw_canvas_clip(const float* rects, int count);
+void vw_canvas_unclip();
 void vw_canvas_fill(float r, float g, float b, float a);
 void vw_canvas_rect(float x, float y, float w, float h);
 void vw_canvas_circle(float x, float y, float radius);

@@ -111,13 +111,34 @@ mergeInto(LibraryManager.library, {
 
   // The 2D context and the last styles given to it live on the module: setting a style is the
   // costly part of a canvas call, so unchanged ones are skipped.
+  // "?paint=whole" in the address paints every frame whole, to compare with the changed
+  // rectangles only.
   vw_canvas_begin: function (selector) {
     const canvas = document.querySelector(UTF8ToString(selector));
     if (!Module.vwCanvas || Module.vwCanvas.element !== canvas) {
-      Module.vwCanvas = {element: canvas, ctx: canvas.getContext("2d", {alpha: false}), fill: "", font: ""};
+      const whole = new URLSearchParams(location.search).get("paint") === "whole";
+      Module.vwCanvas = {element: canvas, ctx: canvas.getContext("2d", {alpha: false}), fill: "", font: "", whole: whole};
     }
     const c = Module.vwCanvas;
     c.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    c.fill = "";
+    c.font = "";
+    return c.whole ? 1 : 0;
+  },
+
+  vw_canvas_clip: function (rects, count) {
+    const ctx = Module.vwCanvas.ctx;
+    const r = HEAPF32.subarray(rects >> 2, (rects >> 2) + 4 * count);
+    ctx.save();
+    ctx.beginPath();
+    for (let i = 0; i < 4 * count; i += 4) ctx.rect(r[i], r[i + 1], r[i + 2], r[i + 3]);
+    ctx.clip();
+  },
+
+  vw_canvas_unclip: function () {
+    const c = Module.vwCanvas;
+    c.ctx.restore();
+    // restore() brought back the styles of before the clip.
     c.fill = "";
     c.font = "";
   },
