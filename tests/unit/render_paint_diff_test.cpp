@@ -21,17 +21,19 @@ DrawCommand Circle(float x, float y, float d = 100) {
   return c;
 }
 
-DrawCommand Label(float x, float y, std::string text) {
+DrawCommand Label(float x, float y, DrawText text) {
   DrawCommand c;
   c.kind = DrawCommand::Kind::Text;
   c.x = x, c.y = y, c.w = 300, c.h = 100;
   c.fontSize = 40;
-  c.text = std::move(text);
+  c.text = text;
   return c;
 }
 
 DrawList List(std::vector<DrawCommand> commands) {
-  return DrawList{std::move(commands)};
+  DrawList list;
+  list.commands = std::move(commands);
+  return list;
 }
 
 bool Covers(const std::vector<PixelRect>& rects, const PixelRect& r) {

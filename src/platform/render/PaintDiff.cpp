@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string_view>
 
 namespace vintrel {
 
@@ -25,7 +26,7 @@ bool Drawn(const DrawCommand& c) {
 }
 
 // Code points of the longest line.
-float LongestLine(const std::string& text) {
+float LongestLine(std::string_view text) {
   int longest = 0;
   int run = 0;
   for (const char ch : text) {
@@ -38,13 +39,12 @@ float LongestLine(const std::string& text) {
   return static_cast<float>(longest);
 }
 
-int Lines(const std::string& text) {
+int Lines(std::string_view text) {
   return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
 }
 
-}  // namespace
-
-PixelRect BoundsOf(const DrawCommand& c, int width, int height) {
+// The bounds of a command whose text is `text`.
+PixelRect Bounds(const DrawCommand& c, std::string_view text, int width, int height) {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   switch (c.kind) {
     case DrawCommand::Kind::Clear:
@@ -57,7 +57,6 @@ PixelRect BoundsOf(const DrawCommand& c, int width, int height) {
       break;
     }
     case DrawCommand::Kind::Text: {
-      const std::string text(c.text);
       // A text in a box shrinks to fit it; one without spreads from x by its align.
       const float wide = c.w > 0 ? c.w : LongestLine(text) * kWidestGlyph * c.fontSize;
       const float left = c.align == TextAlign::Left    ? c.x - c.w / 2
@@ -75,6 +74,12 @@ PixelRect BoundsOf(const DrawCommand& c, int width, int height) {
   };
   return {clampTo(std::floor(x0 - kEdge), width), clampTo(std::floor(y0 - kEdge), height),
           clampTo(std::ceil(x1 + kEdge), width), clampTo(std::ceil(y1 + kEdge), height)};
+}
+
+}  // namespace
+
+PixelRect BoundsOf(const DrawCommand& c, int width, int height) {
+  return Bounds(c, c.text, width, height);
 }
 
 PaintDiff::Painted PaintDiff::Of(const DrawCommand& c) {
@@ -112,8 +117,7 @@ const std::vector<PixelRect>& PaintDiff::Update(const DrawList& list, int width,
       c.x = p.x, c.y = p.y, c.w = p.w, c.h = p.h;
       c.fontSize = p.fontSize;
       c.align = p.align;
-      c.text = p.text;
-      return BoundsOf(c, width, height);
+      return Bounds(c, p.text, width, height);
     };
     std::size_t i = 0;
     for (const Painted& now : next_) {
