@@ -327,7 +327,7 @@ bool Frame(Call& c) {
 bool Wait(Call& c) {
   double seconds = 0;
   if (!c.need(Parse(c.w[1], seconds) && seconds >= 0 && seconds <= 1e6, "SECONDS must be >= 0")) return false;
-  return c.RunFrames(static_cast<long>(std::ceil(seconds * kFramesPerSecond - 1e-9)));
+  return c.RunFrames(SaturatingCast<long>(std::ceil(seconds * kFramesPerSecond - 1e-9)));
 }
 
 bool DumpLine(Call& c) {

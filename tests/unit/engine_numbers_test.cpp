@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/engine/Numbers.h"
@@ -14,6 +17,30 @@ TEST(RoundToInt, HalvesGoToTheEvenNeighbour) {
                                                  {-1.5f, -2}, {-2.5f, -2}, {0.49f, 0},  {0.51f, 1},
                                                  {-1.0f, -1}, {2.0f, 2},   {-0.51f, -1}};
   for (const auto& [in, out] : cases) EXPECT_EQ(RoundToInt(in), out) << in;
+}
+
+TEST(RoundToInt, FloatsBeyondIntsRangeReadAsItsEnds) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const std::vector<std::pair<float, int>> cases{{1e30f, INT_MAX},
+                                                 {-1e30f, INT_MIN},
+                                                 {3.4e38f, INT_MAX},
+                                                 {kInf, INT_MAX},
+                                                 {-kInf, INT_MIN},
+                                                 {2147483648.0f, INT_MAX},
+                                                 {-2147483648.0f, INT_MIN},
+                                                 {2147483520.0f, 2147483520},  // the last float below 2^31
+                                                 {std::numeric_limits<float>::quiet_NaN(), 0}};
+  for (const auto& [in, out] : cases) EXPECT_EQ(RoundToInt(in), out) << in;
+}
+
+TEST(SaturatingCast, HoldsEveryFloatToTheTypesRange) {
+  EXPECT_EQ(SaturatingCast<std::uint8_t>(255.9), 255);
+  EXPECT_EQ(SaturatingCast<std::uint8_t>(256.0), 255);
+  EXPECT_EQ(SaturatingCast<std::uint8_t>(-0.7), 0);
+  EXPECT_EQ(SaturatingCast<std::int64_t>(9.3e18), INT64_MAX);
+  EXPECT_EQ(SaturatingCast<std::int64_t>(-9.3e18), INT64_MIN);
+  EXPECT_EQ(SaturatingCast<int>(-7.9), -7);
+  EXPECT_EQ(SaturatingCast<int>(2147483647.5), INT_MAX);
 }
 
 TEST(DecimalText, PrintsSignedIntegers) {

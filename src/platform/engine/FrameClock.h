@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/engine/Numbers.h"
+
 namespace vintrel {
 
 // Game logic runs at a fixed 60 frames per second whatever the display rate; time is counted in
@@ -14,10 +16,12 @@ using FrameNo = std::int64_t;
 // Number of frames after which a wait of `seconds` is due.
 inline FrameNo FramesFor(double seconds) {
   if (!(seconds > 0)) return 0;
-  return static_cast<FrameNo>(std::nearbyint(seconds * kFramesPerSecond));
+  return SaturatingCast<FrameNo>(std::nearbyint(seconds * kFramesPerSecond));
 }
 
-inline double FrameTime(FrameNo frame) { return static_cast<double>(frame) / kFramesPerSecond; }
+inline double FrameTime(FrameNo frame) {
+  return static_cast<double>(frame) / kFramesPerSecond;
+}
 
 // Turns real elapsed time into a number of logic frames to run before the next draw. Catch-up is
 // capped so a stall (debugger, tab in the background) does not fast-forward the game.

@@ -10,7 +10,7 @@ int RoundToInt(float value) {
   const double frac = static_cast<double>(value) - floor;
   double result = floor;
   if (frac > 0.5 || (frac == 0.5 && std::fmod(floor, 2.0) != 0.0)) result = floor + 1.0;
-  return static_cast<int>(result);
+  return SaturatingCast<int>(result);
 }
 
 std::string DecimalText(std::int32_t value) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/Numbers.h"
+
 namespace vintrel {
 
 namespace {
@@ -12,8 +14,8 @@ void FitToDisplay(int& w, int& h) {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0 || usable.w <= 0) return;
   const double room = std::min(usable.h * 0.92 / h, usable.w * 0.92 / w);
   if (room >= 1) return;
-  w = std::max(180, static_cast<int>(w * room));
-  h = std::max(320, static_cast<int>(h * room));
+  w = std::max(180, SaturatingCast<int>(w * room));
+  h = std::max(320, SaturatingCast<int>(h * room));
 }
 
 }  // namespace

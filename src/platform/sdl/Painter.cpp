@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/engine/Numbers.h"
 #include "platform/sdl/EmbeddedFont.h"
 
 namespace vintrel {
@@ -11,7 +12,7 @@ namespace vintrel {
 namespace {
 
 int Round(float v) {
-  return static_cast<int>(std::lround(v));
+  return SaturatingCast<int>(std::round(v));
 }
 
 Rgb8 ToRgb8(const Color& c) {
@@ -22,7 +23,7 @@ Rgb8 ToRgb8(const Color& c) {
 
 std::uint8_t ToByte(float channel) {
   const float c = std::clamp(channel, 0.0f, 1.0f);
-  return static_cast<std::uint8_t>(std::lround(c * 255.0f));
+  return SaturatingCast<std::uint8_t>(std::round(c * 255.0f));
 }
 
 std::unique_ptr<Painter> Painter::Create(SDL_Renderer* renderer, std::string& error) {
@@ -155,7 +156,7 @@ void Painter::Text(const DrawCommand& c) {
   if (c.h > 0 && static_cast<float>(blockHeight) > c.h)
     fit = std::min(fit, c.h / static_cast<float>(blockHeight));
   if (fit < 1) {
-    size = std::max(1, static_cast<int>(std::floor(static_cast<float>(size) * fit)));
+    size = std::max(1, SaturatingCast<int>(std::floor(static_cast<float>(size) * fit)));
     layout(size);
   }
 

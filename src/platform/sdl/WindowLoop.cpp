@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/FrameClock.h"
+#include "platform/engine/Numbers.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/InputRouter.h"
 #include "platform/sdl/Notice.h"
@@ -117,7 +118,7 @@ void WindowLoop::Run() {
     if (due == 0 && (!present.vsync() || !visible_)) {
       // No vsync to wait on: sleep until the next logic frame (about 60 Hz), waking for input.
       const double wait = kFrameSeconds - (now() - lastTick);
-      const int ms = std::clamp(static_cast<int>(std::ceil(wait * 1000)), 1, 17);
+      const int ms = std::clamp(SaturatingCast<int>(std::ceil(wait * 1000)), 1, 17);
       if (SDL_WaitEventTimeout(&e, ms) != 0) Dispatch(e);
       lastPresent = -1;
       continue;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Numbers.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PaintDiff.h"
 #include "platform/web/WebJs.h"
@@ -17,8 +18,8 @@ bool CanvasRenderer::Fit() {
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size(selector_.c_str(), &cssW, &cssH);
   const double ratio = emscripten_get_device_pixel_ratio();
-  const int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
-  const int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
+  const int w = std::max(1, SaturatingCast<int>(std::round(cssW * ratio)));
+  const int h = std::max(1, SaturatingCast<int>(std::round(cssH * ratio)));
   cssWidth_ = cssW;
   cssHeight_ = cssH;
   if (w == width_ && h == height_) return false;
