@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "board/Masters.h"
 #include "circles/Blocks.h"
@@ -47,6 +48,12 @@ std::string Label(const char* word, int value) {
   return std::string(word) + " \n" + DecimalText(value);
 }
 
+// No score is below zero: a lower stored best (a damaged or hand-edited store) reads as 0, and
+// stays as it is in the store until a better score replaces it.
+int StoredBest(const SettingsStore& settings, std::string_view key) {
+  return std::max(0, settings.GetInt(key));
+}
+
 }  // namespace
 
 void GameMg::Start() {
@@ -63,7 +70,7 @@ void GameMg::Start() {
   const GridMode* m = ModeFor(ModeNumber);
   if (m == nullptr) return;
   Thevalue = m->value;
-  *m->best = settings.GetInt(m->key);
+  *m->best = StoredBest(settings, m->key);
   if (HighScoreT) HighScoreT->text = Label("Best", *m->best);
   if (GameObject* board = Modes[m->board]) board->SetActive(true);
   services().analytics.GameStart(m->startLevel);
@@ -100,7 +107,7 @@ void GameMg::EndOfGame() {
     if (ScoreT) ScoreT->color = txtcolorw;
     if (HighScoreT) HighScoreT->color = txtcolorw;
   }
-  *m.best = settings.GetInt(m.key);
+  *m.best = StoredBest(settings, m.key);
   ShowRateUI();
   if (Score > *m.best) {
     settings.SetInt(m.key, Score);
@@ -115,7 +122,7 @@ void GameMg::Home() {
   const GridMode* m = ModeFor(ModeNumber);
   if (m == nullptr) return;
   SettingsStore& settings = services().settings;
-  *m->best = settings.GetInt(m->key);
+  *m->best = StoredBest(settings, m->key);
   if (Score > *m->best) settings.SetInt(m->key, Score);
 }
 

@@ -102,7 +102,8 @@ struct StoredCase {
 
 class OddStoredValues : public ::testing::TestWithParam<StoredCase> {};
 
-// Negative and huge bests and rating flags, as a damaged or hand-edited store may hold them.
+// Negative and huge bests and rating flags, as a damaged or hand-edited store may hold them. A best
+// below zero reads as 0, and stays in the store until a better score replaces it.
 TEST_P(OddStoredValues, TheGameStartsShowsTheBestAndKeepsOnlyABetterScore) {
   const StoredCase& c = GetParam();
   MemorySettingsStore settings;
@@ -110,15 +111,15 @@ TEST_P(OddStoredValues, TheGameStartsShowsTheBestAndKeepsOnlyABetterScore) {
   settings.SetInt("ratedi", c.ratedi);
   Launch game(settings);
   game.StartGame();
-  EXPECT_EQ(game.BestLabel(), Best(c.best)) << c.what;
-  EXPECT_EQ(GameMg::HighScore3, c.best) << c.what;
+  const int shown = std::max(c.best, 0);
+  EXPECT_EQ(game.BestLabel(), Best(shown)) << c.what;
+  EXPECT_EQ(GameMg::HighScore3, shown) << c.what;
   EXPECT_EQ(GameMg::ratedi, c.ratedi) << c.what;
   game.PlayToTheEnd();
   const int score = game.Manager().Score;
-  const int kept = std::max(c.best, score);
-  EXPECT_EQ(settings.GetInt("HighScore3"), kept) << c.what;
-  EXPECT_EQ(game.BestLabel(), Best(kept)) << c.what;
-  EXPECT_EQ(game.Manager().NewBestT->text, score > c.best ? "COOL! NEW BEST!" : "") << c.what;
+  EXPECT_EQ(settings.GetInt("HighScore3"), score > shown ? score : c.best) << c.what;
+  EXPECT_EQ(game.BestLabel(), Best(std::max(shown, score))) << c.what;
+  EXPECT_EQ(game.Manager().NewBestT->text, score > shown ? "COOL! NEW BEST!" : "") << c.what;
   // A rating flag of anything but 0 means "asked already": the prompt never shows.
   EXPECT_FALSE(game.Manager().rateui->activeSelf()) << c.what;
   EXPECT_EQ(settings.GetInt("ratedi"), c.ratedi) << c.what;
