@@ -153,8 +153,8 @@ TEST_P(HostileFile, AtTheSettingsFileIsNeitherFollowedNorReplacedAndTheGameGoesO
   EXPECT_NE(log.lines()[0].find("not a regular file"), std::string::npos) << log.lines()[0];
   EXPECT_EQ(told, 1);
   ExpectUntouched(folder, file, what);
-  EXPECT_FALSE(fs::exists(fs::path(file.string() + ".bad")));
-  EXPECT_FALSE(fs::exists(fs::path(file.string() + ".lock")));
+  EXPECT_FALSE(fs::exists(Beside(file, ".bad")));
+  EXPECT_FALSE(fs::exists(Beside(file, ".lock")));
 }
 
 TEST_P(HostileFile, AtTheAnalyticsFileIsNotAppendedTo) {

@@ -16,12 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using Values = std::map<std::string, int, std::less<>>;
 
-fs::path Beside(const fs::path& file, std::string_view suffix) {
-  fs::path other = file;
-  other += suffix;
-  return other;
-}
-
 TEST(MemorySettingsStore, UnknownKeyReadsZeroAndSetValuesReadBack) {
   MemorySettingsStore store;
   EXPECT_EQ(store.GetInt("HighScore3"), 0);

@@ -15,12 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using Values = std::map<std::string, int, std::less<>>;
 
-fs::path Beside(const fs::path& file, std::string_view suffix) {
-  fs::path other = file;
-  other += suffix;
-  return other;
-}
-
 TEST(SharedSettingsFile, EachInstanceKeepsTheOthersChanges) {
   TestFolder folder;
   const fs::path file = folder / "settings.txt";
