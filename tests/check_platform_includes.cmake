@@ -5,11 +5,12 @@
 #   src/platform/android: the game, the rest of the engine layer and the mains stay portable;
 # - the game and the portable engine layer never include a backend: only the apps choose one, and
 #   each its own (the desktop SDL, the web page the browser backend, the driver none); no backend
-#   includes another.
+#   includes another;
+# - platform/input needs nothing of the engine, platform/base nothing at all of the platform.
 # A rule is four entries: its name, the files it covers, the files it exempts and the include it
 # forbids (regular expressions; a rule exempts nothing with "^$").
 set(game "(board|circles|game|frontend|scenes|inspect)/")
-set(portable "^src/(board|circles|game|frontend|scenes|inspect|platform/(engine|physics|input|render|services))/")
+set(portable "^src/(board|circles|game|frontend|scenes|inspect|platform/(base|engine|physics|input|loop|render|services))/")
 set(rules
   "the engine layer includes the game" "^src/platform/" "^$" "${game}"
   "SDL outside src/platform/sdl" "." "^src/platform/sdl/" "SDL"
@@ -20,8 +21,8 @@ set(rules
   "another backend in the browser one or the web page" "^(src/platform/web|apps/web)/" "^$" "platform/(sdl|android)/"
   "another backend in the Android one" "^src/platform/android/" "^$" "platform/(sdl|web)/"
   "a backend in the headless driver" "^apps/sim/" "^$" "platform/(sdl|web|android)/"
-  # Off until input's small types live below the engine; then switch this rule on:
-  # "platform/input includes the engine" "^src/platform/input/" "^$" "platform/engine/"
+  "platform/input includes the engine" "^src/platform/input/" "^$" "platform/(engine|loop)/"
+  "platform/base includes a layer above it" "^src/platform/base/" "^$" "platform/"
 )
 list(LENGTH rules count)
 math(EXPR last "${count} - 1")

@@ -50,7 +50,11 @@ set(planted
   "apps/desktop/main.cpp" "#include \"platform/web/WebLoop.h\"" "another backend in the SDL one or the desktop"
   "src/platform/web/WebLoop.cpp" "#include \"platform/android/Utf16.h\"" "another backend in the browser one or the web page"
   "src/platform/android/JniStrings.cpp" "#include \"platform/sdl/Png.h\"" "another backend in the Android one"
-  "apps/sim/SimDriver.cpp" "#include \"platform/sdl/Session.h\"" "a backend in the headless driver")
+  "apps/sim/SimDriver.cpp" "#include \"platform/sdl/Session.h\"" "a backend in the headless driver"
+  "src/platform/loop/FrameDriver.cpp" "#include \"platform/web/WebLoop.h\"" "a backend included by portable code"
+  "src/platform/input/InputPath.cpp" "#include \"platform/engine/Engine.h\"" "platform/input includes the engine"
+  "src/platform/input/Input.h" "#include \"platform/loop/FrameDriver.h\"" "platform/input includes the engine"
+  "src/platform/base/Math.h" "#include \"platform/input/Input.h\"" "platform/base includes a layer above it")
 
 function(write_base tree)
   file(REMOVE_RECURSE ${tree})

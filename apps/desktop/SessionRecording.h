@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "inspect/GameRecorder.h"
-#include "platform/sdl/InputRouter.h"
+#include "platform/input/InputPath.h"
 
 namespace vintrel {
 
@@ -17,7 +17,7 @@ class SettingsStore;
 // launch to the last frame, so that the driver replays it to the same state. The file is replaced
 // whole (temporary file, rename) at most once a second while frames run, and at exit: a crash
 // loses about a second of play.
-class SessionRecording final : public InputRouter::Listener {
+class SessionRecording final : public InputListener {
  public:
   static constexpr std::uint64_t kSaveEveryMs = 1000;
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <ostream>
 
-#include "BackAction.h"
 #include "DesktopServices.h"
 #include "SessionRecording.h"
+#include "frontend/BackAction.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/InputRouter.h"
 #include "platform/sdl/Painter.h"
@@ -71,7 +71,7 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
   std::optional<SessionRecording> recording;
   if (!o.record.empty()) recording.emplace(o.record, seed, "Menu", services.settings(), services.notes());
   engine.LoadSceneNow("Menu");
-  InputRouter router(engine, DesktopBack);
+  InputRouter router(engine, GameBack);
   WindowLoop loop(engine, *window, router, *painter, services.notices(), services.notes());
   if (recording) {
     router.SetListener(&*recording);

@@ -118,9 +118,11 @@ SimDriver::SimDriver(std::ostream& out, std::ostream& err, const SimOptions& opt
   android_ = std::make_unique<InProcessAndroidBridge>(os_, log_);
   engine_ = std::make_unique<Engine>(Services{*settings_, log_, os_, analytics_, android_.get()}, 1);
   RegisterScenes(*engine_);
+  frames_ = std::make_unique<FrameDriver>(*engine_, pending_);
 }
 
 SimDriver::~SimDriver() {
+  frames_.reset();
   engine_.reset();
 }
 
@@ -158,10 +160,7 @@ bool SimDriver::Execute(std::string_view line, std::string& error) {
 bool SimDriver::RunFrames(long count) {
   if (count > maxFrames_ - framesRun_) return false;
   framesRun_ += count;
-  for (long i = 0; i < count; ++i) {
-    engine_->Tick(pending_);
-    pending_.Clear();
-  }
+  frames_->RunFrames(count);
   return true;
 }
 
@@ -179,7 +178,7 @@ struct SimDriver::Call {
   }
   Engine& engine() { return *driver.engine_; }
   Scene* scene() { return driver.engine_->scene(); }
-  InputFrame& pending() { return driver.pending_; }
+  ScriptedInput& pending() { return driver.pending_; }
   std::ostream& out() { return driver.out_; }
   bool RunFrames(long count) {
     if (driver.RunFrames(count)) return true;

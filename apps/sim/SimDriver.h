@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/input/FrameInput.h"
 #include "platform/input/Input.h"
+#include "platform/loop/FrameDriver.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Log.h"
 #include "platform/services/OsBridge.h"
@@ -57,7 +59,8 @@ class SimDriver {
   RecordingAnalytics analytics_;
   std::unique_ptr<AndroidBridge> android_;
   std::unique_ptr<Engine> engine_;
-  InputFrame pending_;
+  ScriptedInput pending_;  // the `key` and `touch` lines before the next frame
+  std::unique_ptr<FrameDriver> frames_;
 };
 
 }  // namespace vintrel

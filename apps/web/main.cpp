@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PageRecording.h"
+#include "frontend/BackAction.h"
 #include "inspect/StateDump.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Json.h"
@@ -58,7 +59,7 @@ struct WebGame {
   PageRecording recording;  // before the engine: it takes the settings as the game finds them
   Engine engine;
   CanvasRenderer canvas{kCanvas};
-  WebInput input{engine, canvas, kCanvas};
+  WebInput input{engine, GameBack, canvas, kCanvas};
   WebLoop loop{engine, canvas, input, notice};
   std::string reply;  // the last text handed to the page; valid until the next call
 };

@@ -13,6 +13,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputPath.h"
 #include "platform/physics/Raycast.h"
 #include "platform/render/Components.h"
 
@@ -34,7 +35,7 @@ class BoardController : public Behaviour {
   Vec2 fingerUp{};
 
  public:
-  float SWIPE_THRESHOLD = 20;
+  float SWIPE_THRESHOLD = kSwipeTravel;
   const GameObject* circleNew = nullptr;
 
  private:
@@ -98,8 +99,6 @@ class BoardController : public Behaviour {
   const std::vector<Position>& PendingEdgePositions() const { return posprecircles; }
   void AppendCircle(GameObject* circle) { cirlces.push_back(circle); }
   void ClearCircles() { cirlces.clear(); }
-  Vec2 FingerDown() const { return fingerDown; }
-  Vec2 FingerUp() const { return fingerUp; }
 
  private:
   static auto DefaultNumPos() {

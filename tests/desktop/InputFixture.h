@@ -1,10 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "BackAction.h"
 #include "DesktopFixture.h"
 #include "SdlEvents.h"
 #include "board/BoardAccess.h"
+#include "frontend/BackAction.h"
 #include "frontend/MenuController.h"
 #include "platform/sdl/InputRouter.h"
 
@@ -14,7 +14,7 @@ namespace vintrel::testing {
 // as the window's loop runs them (the input of each frame taken from the router).
 struct InputTest : SdlTest {
   GameOnDesktop game;
-  InputRouter router{game.engine, DesktopBack};
+  InputRouter router{game.engine, GameBack};
   InputFrame frame;
   bool wanted = false;  // some event since the last Pump asked for a frame
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "BackAction.h"
 #include "InputFixture.h"
 #include "board/BoardAccess.h"
+#include "frontend/BackAction.h"
 #include "frontend/MenuController.h"
 #include "platform/sdl/InputRouter.h"
 
@@ -88,7 +88,7 @@ TEST_F(InputTest, ClickOnTheThreeByThreeButtonStartsThatGame) {
   for (const Case& c : {Case{"plain", {540, 960, 540, 960}}, Case{"high DPI", {540, 960, 1080, 1920}}}) {
     SCOPED_TRACE(c.name);
     GameOnDesktop fresh;
-    InputRouter r(fresh.engine, DesktopBack);
+    InputRouter r(fresh.engine, GameBack);
     r.SetViewport(c.viewport);
     fresh.engine.LoadSceneNow("Menu");
     const GameObject* o = fresh.scene().Find("Grid3Button");
@@ -211,7 +211,7 @@ TEST_F(InputTest, EscapeGoesBackOrQuits) {
                         Case{"Menu", false, nullptr}}) {
     SCOPED_TRACE(std::string(c.scene) + (c.openHelp ? " with the rules card" : ""));
     GameOnDesktop fresh;
-    InputRouter r(fresh.engine, DesktopBack);
+    InputRouter r(fresh.engine, GameBack);
     MenuController::ModeNum = 3;
     fresh.engine.LoadSceneNow(c.scene);
     if (c.openHelp) FindButton(fresh.scene(), "OpenHelp")->Press();

@@ -129,7 +129,7 @@ TEST_F(RecordingTest, ASessionReplaysInVintrelSimToTheSameDump) {
     EXPECT_EQ(replayed, live + "\n");
   };
   moves(10);
-  KeyUp(SDLK_DOWN);  // two keys in one frame
+  KeyUp(SDLK_DOWN);  // two keys before one frame: one a frame, in arrival order
   KeyUp(SDLK_LEFT);
   Frames(20);
   Click("ReloadButton");
@@ -153,7 +153,7 @@ TEST_F(RecordingTest, ASessionReplaysInVintrelSimToTheSameDump) {
   for (const char* line :
        {"set HighScore3 40\n", "seed 20240611\n", "press OpenHelp\n", "press OnExitHelp\n", "press OnHelp\n",
         "press NextScene\n", "scene Menu\n", "press fThreStart\n", "press Relaod\n", "press Home\n",
-        "key left\nkey down\n", "touch -1 began ", "touch 1 began "}) {
+        "key down\nframe\nkey left\nframe\n", "touch -1 began ", "touch 1 began "}) {
     EXPECT_NE(script.find(line), std::string::npos) << "no \"" << line << "\" in\n" << script;
   }
   checkpoint("at the end");

@@ -1,8 +1,8 @@
 // The whole window under SDL's dummy video driver: events in, frames out, until the quit event.
 #include <gtest/gtest.h>
 
-#include "BackAction.h"
 #include "DesktopFixture.h"
+#include "frontend/BackAction.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/InputRouter.h"
 #include "platform/sdl/Notice.h"
@@ -31,7 +31,7 @@ TEST_F(WindowLoopTest, RunsTheGameFromClicksUntilQuit) {
   ASSERT_TRUE(painter) << error;
   GameOnDesktop game;
   game.engine.LoadSceneNow("Menu");
-  InputRouter router(game.engine, DesktopBack);
+  InputRouter router(game.engine, GameBack);
   NoticeBoard notices([] { return std::uint64_t{0}; });
   WindowLoop loop(game.engine, *window, router, *painter, notices, game.log);
 
@@ -59,7 +59,8 @@ TEST_F(WindowLoopTest, RunsTheGameFromClicksUntilQuit) {
 
   EXPECT_EQ(game.scene().name(), "Game");
   EXPECT_EQ(gameFrames, 3);
-  EXPECT_GE(loop.framesDrawn(), 4u);
+  // The click's began and ended frames run at once, so the first picture already shows the game.
+  EXPECT_GE(loop.framesDrawn(), 3u);
   int w = 0, h = 0;
   const std::vector<std::uint8_t> pixels = loop.Snapshot(w, h);
   ASSERT_EQ(pixels.size(), static_cast<std::size_t>(w * h * 4));

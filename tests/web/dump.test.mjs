@@ -19,8 +19,14 @@ test("a game played in the page replays in vintrel-sim to the same dump", async 
   };
   const script = [`seed ${seed}`, "scene Menu"];
   let simFrame = 0;
+  // Keys released before a frame reach the game one a frame, in the order they came.
+  const keys = [];
   const catchUp = async () => {
     const now = (await state(page)).frame;
+    while (keys.length > 0 && simFrame < now) {
+      script.push(`key ${keys.shift()}`, "frame 1");
+      simFrame += 1;
+    }
     if (now > simFrame) script.push(`frame ${now - simFrame}`);
     simFrame = now;
   };
@@ -39,7 +45,7 @@ test("a game played in the page replays in vintrel-sim to the same dump", async 
   const key = async (name, dir) => {
     await catchUp();
     await page.keyboard.press(name);
-    script.push(`key ${dir}`);
+    keys.push(dir);
   };
   const swipe = async (from, to) => {
     await catchUp();

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -39,6 +40,14 @@ class FramePacer {
     return frames;
   }
   void Reset() { accumulated_ = 0; }
+  // One frame now, ahead of real time, for input that should not wait; never more than one
+  // frame ahead, so the game does not run faster while input keeps coming.
+  bool Borrow() {
+    if (accumulated_ < 0) return false;
+    accumulated_ -= kFrameSeconds;
+    return true;
+  }
+  double SecondsToNextFrame() const { return std::max(0.0, kFrameSeconds - accumulated_); }
 
  private:
   double accumulated_ = 0;

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/engine/Math.h"
+#include "platform/base/Math.h"
 
 namespace vintrel {
 

@@ -13,7 +13,8 @@ TouchTracker::Finger* TouchTracker::Find(int id) {
 
 void TouchTracker::Down(int finger, Vec2 position) {
   if (Find(finger) != nullptr) Cancel(finger);  // a lost up event: end the old touch first
-  fingers_.push_back({finger, position, TouchPhase::Began, position, false, false, TouchPhase::Ended, position, false});
+  fingers_.push_back(
+      {finger, position, TouchPhase::Began, position, false, false, TouchPhase::Ended, position, false});
 }
 
 void TouchTracker::Move(int finger, Vec2 position) {
@@ -51,6 +52,15 @@ void TouchTracker::Cancel(int finger) {
   } else {
     f->next = TouchPhase::Cancelled;
   }
+}
+
+int TouchTracker::FramesToSeeEnds() const {
+  int frames = 0;
+  for (const Finger& f : fingers_) {
+    if (f.endQueued) return 2;
+    if (f.next == TouchPhase::Ended || f.next == TouchPhase::Cancelled) frames = 1;
+  }
+  return frames;
 }
 
 void TouchTracker::Emit(InputFrame& frame) {

@@ -19,15 +19,18 @@ class TouchTracker {
   void Emit(InputFrame& frame);
   // A finger is down, or an event waits for the next frame: the loop must keep running.
   bool Busy() const { return !fingers_.empty(); }
+  // Logic frames until every touch that has ended is seen to end: 2 when a touch began and ended
+  // before any frame saw it, 1 when a seen touch's end waits, else 0.
+  int FramesToSeeEnds() const;
 
  private:
   struct Finger {
     int id;
-    Vec2 position;       // reported with `next`
-    TouchPhase next;     // phase to report in the next frame
-    Vec2 latest;         // where the finger is now
-    bool movedEarly;     // moved before its began was reported: report moved after it
-    bool endQueued;      // went up (or was cancelled) before its began was reported
+    Vec2 position;    // reported with `next`
+    TouchPhase next;  // phase to report in the next frame
+    Vec2 latest;      // where the finger is now
+    bool movedEarly;  // moved before its began was reported: report moved after it
+    bool endQueued;   // went up (or was cancelled) before its began was reported
     TouchPhase endPhase;
     Vec2 endPosition;
     bool gone;

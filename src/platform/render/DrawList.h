@@ -51,6 +51,7 @@ struct DrawCommand {
   DrawText text;       // lines separated by '\n'
   float fontSize = 0;  // pixel height of a line
   TextAlign align = TextAlign::Center;
+  friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
 struct DrawList {

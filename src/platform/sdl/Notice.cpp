@@ -99,4 +99,8 @@ void AppendNotice(std::string_view text, float opacity, float width, float heigh
   list.commands.push_back(std::move(label));
 }
 
+void NoticeBoard::AppendTo(DrawList& list, float width, float height) const {
+  AppendNotice(text_, Opacity(), width, height, list);
+}
+
 }  // namespace vintrel

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/loop/FrameDriver.h"
 #include "platform/render/DrawList.h"
 
 namespace vintrel {
@@ -12,7 +13,7 @@ namespace vintrel {
 // The short message the desktop shows over the scene (a copied link, the store page being
 // opened), since the desktop has no share sheet or toast of its own. Times are milliseconds of a
 // clock that the owner gives (SDL_GetTicks64 in the window).
-class NoticeBoard {
+class NoticeBoard final : public FrameOverlay {
  public:
   static constexpr std::uint64_t kShowMs = 2500;
   static constexpr std::uint64_t kFadeMs = 300;  // the end of the showing time, fading out
@@ -25,6 +26,8 @@ class NoticeBoard {
   // 1 while the notice shows, falling to 0 over its last kFadeMs.
   float Opacity() const;
   const std::string& text() const { return text_; }
+  bool Busy() const override { return Showing(); }
+  void AppendTo(DrawList& list, float width, float height) const override;
 
  private:
   std::function<std::uint64_t()> clock_;

@@ -6,14 +6,12 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
-#include "platform/engine/FrameClock.h"
 #include "platform/engine/Numbers.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/InputRouter.h"
 #include "platform/sdl/Notice.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/Painter.h"
-#include "platform/sdl/PresentPacer.h"
 #include "platform/services/Log.h"
 
 namespace vintrel {
@@ -23,17 +21,26 @@ void DrawScene(const Scene& scene, const NoticeBoard* notices, int width, int he
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);
   BuildDrawList(scene, w, h, scratch, options);
-  if (notices != nullptr && notices->Showing())
-    AppendNotice(notices->text(), notices->Opacity(), w, h, scratch);
+  if (notices != nullptr && notices->Showing()) notices->AppendTo(scratch, w, h);
   painter.Paint(scratch);
 }
 
 WindowLoop::WindowLoop(Engine& engine, DesktopWindow& window, InputRouter& router, Painter& painter,
                        NoticeBoard& notices, Log& log)
-    : engine_(engine), window_(window), router_(router), painter_(painter), notices_(notices), log_(log) {}
+    : engine_(engine),
+      window_(window),
+      router_(router),
+      painter_(painter),
+      notices_(notices),
+      log_(log),
+      driver_(engine, router.path()),
+      present_(window.vsync(), window.refreshHz()) {
+  driver_.SetOverlay(&notices);
+}
 
-bool WindowLoop::Idle() const {
-  return !engine_.HasPendingWork() && !router_.Busy() && !notices_.Showing();
+double WindowLoop::Now() const {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 bool WindowLoop::Dispatch(const SDL_Event& e) {
@@ -53,105 +60,97 @@ bool WindowLoop::Dispatch(const SDL_Event& e) {
       case SDL_WINDOWEVENT_RESTORED:
       case SDL_WINDOWEVENT_MAXIMIZED:
         visible_ = true;
+        driver_.Invalidate();
         break;
       default:
         break;
     }
+  } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+    driver_.Invalidate();
   }
   return router_.Handle(e);
 }
 
-void WindowLoop::Draw() {
-  if (const Scene* scene = engine_.scene()) {
-    const Viewport v = router_.viewport();
-    DrawScene(*scene, &notices_, v.pixelWidth, v.pixelHeight, painter_, list_,
-              DrawOptions{v.pointScale(), 0});
+void WindowLoop::Run() {
+  router_.SetViewport(window_.viewport());
+  while (!router_.quitRequested()) {
+    if (!Wait()) break;
+    if (router_.quitRequested()) break;
+    if (Tick(DueFrames())) {
+      Present();
+    } else {
+      SleepToNextFrame();
+    }
   }
-  ++drawn_;
 }
 
-void WindowLoop::Run() {
-  const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
-  auto now = [tick] { return static_cast<double>(SDL_GetPerformanceCounter()) * tick; };
-  FramePacer frames;
-  PresentPacer present(window_.vsync(), window_.refreshHz());
-  router_.SetViewport(window_.viewport());
-
-  double last = now();      // real time the logic clock has seen
-  double lastTick = last;   // when logic frames last ran
-  double lastPresent = -1;  // start of the last present of an unbroken run of frames
-  bool wake = true;         // run a frame at once: the first one, or input after a rest
+bool WindowLoop::Wait() {
   SDL_Event e;
-  while (!router_.quitRequested()) {
+  for (;;) {
     const int choreMs = chore_ ? chore_() : -1;
-    if (!wake && Idle()) {
-      // Nothing moves: sleep until an event that means something (not a hovering mouse), or
-      // until the chore's time.
-      if (choreMs >= 0) {
-        if (SDL_WaitEventTimeout(&e, std::max(choreMs, 1)) == 0) continue;
-      } else if (SDL_WaitEvent(&e) == 0) {
-        log_.Line(std::string("waiting for events failed: ") + SDL_GetError());
-        break;
-      }
-      wake = Dispatch(e);
-      while (SDL_PollEvent(&e)) wake = Dispatch(e) || wake;
-      if (!wake) continue;
-    } else {
+    if (wake_ || !driver_.Idle()) {
       while (SDL_PollEvent(&e)) Dispatch(e);
+      return true;
     }
-    if (router_.quitRequested()) break;
-
-    const double t = now();
-    int due;
-    if (wake) {
-      // After a rest the clock starts again, so the game does not fast-forward through it.
-      frames.Reset();
-      due = frames.Advance(kFrameSeconds);
-      lastPresent = -1;
-      wake = false;
-    } else {
-      due = frames.Advance(t - last);
+    // Nothing moves: sleep until an event that means something (not a hovering mouse), or until
+    // the chore's time.
+    if (choreMs >= 0) {
+      if (SDL_WaitEventTimeout(&e, std::max(choreMs, 1)) == 0) continue;
+    } else if (SDL_WaitEvent(&e) == 0) {
+      log_.Line(std::string("waiting for events failed: ") + SDL_GetError());
+      return false;
     }
-    last = t;
-
-    // A hidden window is not drawn, and its presents would not wait for the display either.
-    if (due == 0 && (!present.vsync() || !visible_)) {
-      // No vsync to wait on: sleep until the next logic frame (about 60 Hz), waking for input.
-      const double wait = kFrameSeconds - (now() - lastTick);
-      const int ms = std::clamp(SaturatingCast<int>(std::ceil(wait * 1000)), 1, 17);
-      if (SDL_WaitEventTimeout(&e, ms) != 0) Dispatch(e);
-      lastPresent = -1;
-      continue;
+    bool woke = Dispatch(e);
+    while (SDL_PollEvent(&e)) woke = Dispatch(e) || woke;
+    if (woke) {
+      wake_ = true;
+      return true;
     }
-    if (due > 0) lastTick = t;
-    for (int i = 0; i < due; ++i) {
-      router_.TakeFrame(input_);
-      if (i + 1 < due) {
-        engine_.Tick(input_);
-      } else {
-        engine_.TickLogic(input_);
-      }
-    }
-    if (!visible_) {
-      engine_.FinishFrame();
-      lastPresent = -1;
-      continue;
-    }
-    Draw();
-    if (due > 0) engine_.FinishFrame();
-
-    const double presentStart = now();
-    SDL_RenderPresent(window_.renderer());
-    if (lastPresent >= 0) {
-      present.Sample(presentStart - lastPresent);
-      if (present.decided() && !present.vsync() && !pacingSaid_) {
-        pacingSaid_ = true;
-        log_.Line("no vsync: pacing frames to 60 Hz");
-      }
-    }
-    lastPresent = presentStart;
-    if (onFrame_) onFrame_();
   }
+}
+
+int WindowLoop::DueFrames() {
+  if (wake_) {
+    wake_ = false;
+    driver_.Rest();
+    lastPresent_ = -1;
+  }
+  return driver_.Due(Now());
+}
+
+bool WindowLoop::Tick(int due) {
+  // A hidden window is not drawn, and its presents would not wait for the display either.
+  if (!visible_) {
+    driver_.RunFrames(due);
+    return false;
+  }
+  const Viewport v = router_.viewport();
+  return driver_.DrawnFrame(due, static_cast<float>(v.pixelWidth), static_cast<float>(v.pixelHeight),
+                            DrawOptions{v.pointScale(), 0});
+}
+
+void WindowLoop::Present() {
+  painter_.Paint(driver_.drawList());
+  const double start = Now();
+  SDL_RenderPresent(window_.renderer());
+  if (lastPresent_ >= 0) {
+    present_.Sample(start - lastPresent_);
+    if (present_.decided() && !present_.vsync() && !pacingSaid_) {
+      pacingSaid_ = true;
+      log_.Line("no vsync: pacing frames to 60 Hz");
+    }
+  }
+  lastPresent_ = start;
+  ++drawn_;
+  if (onFrame_) onFrame_();
+}
+
+void WindowLoop::SleepToNextFrame() {
+  // Nothing new to show: sleep until the next logic frame is due, waking for input.
+  lastPresent_ = -1;
+  const int ms = std::clamp(SaturatingCast<int>(std::ceil(driver_.SecondsToNextFrame() * 1000)), 1, 17);
+  SDL_Event e;
+  if (SDL_WaitEventTimeout(&e, ms) != 0) Dispatch(e);
 }
 
 std::vector<std::uint8_t> WindowLoop::Snapshot(int& width, int& height) {
@@ -159,7 +158,10 @@ std::vector<std::uint8_t> WindowLoop::Snapshot(int& width, int& height) {
   router_.SetViewport(v);
   width = v.pixelWidth;
   height = v.pixelHeight;
-  Draw();
+  if (const Scene* scene = engine_.scene()) {
+    DrawList list;
+    DrawScene(*scene, &notices_, width, height, painter_, list, DrawOptions{v.pointScale(), 0});
+  }
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   if (SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) !=
       0) {

@@ -3,8 +3,9 @@
 #include <functional>
 #include <vector>
 
-#include "platform/input/Input.h"
+#include "platform/loop/FrameDriver.h"
 #include "platform/render/DrawList.h"
+#include "platform/sdl/PresentPacer.h"
 
 union SDL_Event;
 
@@ -22,9 +23,9 @@ class DesktopWindow;
 void DrawScene(const Scene& scene, const NoticeBoard* notices, int width, int height, Painter& painter,
                DrawList& scratch, const DrawOptions& options = {});
 
-// The desktop's frame loop: the fixed 60 Hz logic clock, drawing after the logic frames, vsync
-// where it works and paced sleeping where it does not, and blocking on input while nothing
-// moves, so an idle window uses no processor time.
+// The desktop's frame loop around the shared FrameDriver: it waits on input while nothing moves
+// (an idle window uses no processor time), runs the due logic frames, and presents a new picture
+// (vsync where it works), sleeping until the next logic frame when there is none.
 class WindowLoop {
  public:
   WindowLoop(Engine& engine, DesktopWindow& window, InputRouter& router, Painter& painter,
@@ -35,7 +36,8 @@ class WindowLoop {
   std::vector<std::uint8_t> Snapshot(int& width, int& height);
 
   std::uint64_t framesDrawn() const { return drawn_; }
-  // Called after every drawn frame (tests stop the loop from it).
+  FrameDriver& driver() { return driver_; }
+  // Called after every presented frame (tests stop the loop from it).
   void OnFrameDrawn(std::function<void()> hook) { onFrame_ = std::move(hook); }
   // The front end's own work besides the game (writing a recording), run on every pass of the
   // loop. It returns the milliseconds after which it wants to run again even if no event comes,
@@ -43,9 +45,15 @@ class WindowLoop {
   void SetChore(std::function<int()> chore) { chore_ = std::move(chore); }
 
  private:
-  bool Idle() const;
+  // The loop's steps, in the order Run takes them.
+  bool Wait();
+  int DueFrames();
+  bool Tick(int due);
+  void Present();
+  void SleepToNextFrame();
+
   bool Dispatch(const SDL_Event& event);
-  void Draw();
+  double Now() const;
 
   Engine& engine_;
   DesktopWindow& window_;
@@ -53,13 +61,16 @@ class WindowLoop {
   Painter& painter_;
   NoticeBoard& notices_;
   Log& log_;
-  DrawList list_;
-  InputFrame input_;
+  FrameDriver driver_;
+  PresentPacer present_;
   std::function<void()> onFrame_;
   std::function<int()> chore_;
   std::uint64_t drawn_ = 0;
+  double lastPresent_ = -1;  // start of the last present of an unbroken run of frames
+  bool wake_ = true;         // run a frame at once: the first one, or input after a rest
   bool pacingSaid_ = false;
   bool visible_ = true;  // not hidden or minimised
+  bool failed_ = false;  // waiting for events failed
 };
 
 }  // namespace vintrel

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/input/Input.h"
+
+namespace vintrel {
+
+// Where a frame loop takes each logic frame's input from: a front end's input path, or a script.
+class FrameInput {
+ public:
+  virtual ~FrameInput() = default;
+  // The input of the next logic frame (`frame` is overwritten).
+  virtual void TakeFrame(InputFrame& frame) = 0;
+  // Input waits for a frame, or a finger is down: the loop must keep running frames.
+  virtual bool Busy() const = 0;
+  // Logic frames that waiting input wants at once, so that it is not held for a drawn frame:
+  // 1 for a key release or a touch's end, 2 for a touch that began and ended unseen, else 0.
+  virtual int StepsWanted() const { return 0; }
+};
+
+// Input given ahead of the next logic frame, all of it for that frame (the headless driver's script).
+class ScriptedInput final : public FrameInput {
+ public:
+  void Release(Key key) { next_.Release(key); }
+  void AddTouch(Touch touch) { next_.AddTouch(touch); }
+  void TakeFrame(InputFrame& frame) override {
+    frame = next_;
+    next_.Clear();
+  }
+  bool Busy() const override { return !next_.empty(); }
+
+ private:
+  InputFrame next_;
+};
+
+}  // namespace vintrel

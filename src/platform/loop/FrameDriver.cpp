@@ -1,0 +1,70 @@
+#include "platform/loop/FrameDriver.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/engine/Engine.h"
+
+namespace vintrel {
+
+bool FrameDriver::Idle() const {
+  return !engine_.HasPendingWork() && !input_.Busy() && (overlay_ == nullptr || !overlay_->Busy());
+}
+
+int FrameDriver::Due(double nowSeconds) {
+  int due = 0;
+  if (resting_) {
+    // Time spent idle is no game time: the input that woke the loop is handled now. The clock then
+    // starts half a frame in, so that on a 60 Hz screen the jitter of the frame times never falls
+    // on a frame boundary (which would run 0 logic frames in one draw and 2 in the next).
+    resting_ = false;
+    pacer_.Reset();
+    pacer_.Advance(kFrameSeconds / 2.0);
+    due = std::max(1, input_.StepsWanted());
+  } else {
+    due = pacer_.Advance(nowSeconds - last_);
+    if (due == 0 && input_.StepsWanted() > 0 && pacer_.Borrow()) due = 1;
+  }
+  last_ = nowSeconds;
+  return due;
+}
+
+void FrameDriver::LogicHalf() {
+  input_.TakeFrame(frame_);
+  engine_.TickLogic(frame_);
+  if (overlay_ != nullptr) overlay_->LogicFrame();
+  if (observer_ != nullptr && engine_.scene() != nullptr) observer_->LogicFrameRan(*engine_.scene(), frame_);
+}
+
+void FrameDriver::RunFrames(long count) {
+  for (long i = 0; i < count; ++i) {
+    LogicHalf();
+    engine_.FinishFrame();
+  }
+}
+
+void FrameDriver::Build(float width, float height, const DrawOptions& options) {
+  if (const Scene* scene = engine_.scene()) {
+    BuildDrawList(*scene, width, height, next_, options);
+  } else {
+    next_.Clear();
+  }
+  if (overlay_ != nullptr && overlay_->Busy()) overlay_->AppendTo(next_, width, height);
+}
+
+bool FrameDriver::DrawnFrame(int due, float width, float height, const DrawOptions& options) {
+  // Between logic frames nothing draws differently.
+  if (due == 0 && !invalid_) return false;
+  for (int i = 0; i < due; ++i) {
+    LogicHalf();
+    if (i + 1 < due) engine_.FinishFrame();
+  }
+  Build(width, height, options);
+  if (due > 0) engine_.FinishFrame();
+  const bool changed = invalid_ || next_.commands != shown_.commands;
+  invalid_ = false;
+  if (changed) std::swap(next_, shown_);
+  return changed;
+}
+
+}  // namespace vintrel

@@ -1,0 +1,85 @@
+#pragma once
+#include "platform/engine/FrameClock.h"
+#include "platform/input/FrameInput.h"
+#include "platform/input/Input.h"
+#include "platform/render/DrawList.h"
+
+namespace vintrel {
+
+class Engine;
+class Scene;
+
+// Sees every logic frame once it has run, with the scene it ran (sound and touch feedback).
+class FrameObserver {
+ public:
+  virtual ~FrameObserver() = default;
+  // After the frame's behaviours, routines and scene switch, before it is drawn.
+  virtual void LogicFrameRan(const Scene& scene, const InputFrame& input) = 0;
+};
+
+// What a front end draws over the scene (a notice), with its own life in frames.
+class FrameOverlay {
+ public:
+  virtual ~FrameOverlay() = default;
+  // One logic frame has passed.
+  virtual void LogicFrame() {}
+  // It still changes: the loop must keep running frames.
+  virtual bool Busy() const = 0;
+  virtual void AppendTo(DrawList& list, float width, float height) const = 0;
+};
+
+// The one frame loop of every front end, whatever calls it (the desktop window's loop, the page's
+// animation frames, the headless driver's script): the logic frames due, then the draw list, then
+// the frame's end; the pacing (fixed 1/60 s frames, at most four per drawn frame, a fresh clock
+// after a rest); and whether a drawn frame shows anything new.
+class FrameDriver {
+ public:
+  FrameDriver(Engine& engine, FrameInput& input) : engine_(engine), input_(input) {}
+  FrameDriver(const FrameDriver&) = delete;
+  FrameDriver& operator=(const FrameDriver&) = delete;
+
+  // Null: none.
+  void SetOverlay(FrameOverlay* overlay) { overlay_ = overlay; }
+  void SetObserver(FrameObserver* observer) { observer_ = observer; }
+
+  // Nothing moves: no work in the engine, no input waiting or held, no overlay changing. A loop
+  // may then sleep until an event.
+  bool Idle() const;
+  // The loop slept, or is about to: the next Due starts the clock again, so the game does not
+  // fast-forward through the rest.
+  void Rest() { resting_ = true; }
+  // Logic frames due at `nowSeconds` (any fixed origin). After a rest one runs at once (or two,
+  // for a touch that began and ended unseen); a key release or a touch's end that waits runs one
+  // at once, ahead of the clock by a frame at the most, so input never waits for a drawn frame.
+  int Due(double nowSeconds);
+  // Seconds until the clock makes the next logic frame due.
+  double SecondsToNextFrame() const { return pacer_.SecondsToNextFrame(); }
+
+  // `count` logic frames with no picture (the headless driver, a hidden window).
+  void RunFrames(long count);
+  // A drawn frame: `due` logic frames, the draw list for a width x height screen built before
+  // the last one ends. True when that list differs from the one last shown (or the screen was
+  // invalidated): present drawList(); false: the screen shows it already.
+  bool DrawnFrame(int due, float width, float height, const DrawOptions& options = {});
+  const DrawList& drawList() const { return shown_; }
+  // The screen lost its picture (shown again, its target reset): the next drawn frame presents.
+  void Invalidate() { invalid_ = true; }
+
+ private:
+  void LogicHalf();
+  void Build(float width, float height, const DrawOptions& options);
+
+  Engine& engine_;
+  FrameInput& input_;
+  FrameOverlay* overlay_ = nullptr;
+  FrameObserver* observer_ = nullptr;
+  FramePacer pacer_;
+  InputFrame frame_;
+  DrawList shown_;  // on the screen
+  DrawList next_;
+  double last_ = 0;
+  bool resting_ = true;
+  bool invalid_ = true;
+};
+
+}  // namespace vintrel

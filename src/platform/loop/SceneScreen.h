@@ -1,0 +1,30 @@
+#pragma once
+#include <functional>
+
+#include "platform/input/InputPath.h"
+
+namespace vintrel {
+
+class Engine;
+class Scene;
+
+// Where back goes in a scene; the app gives it, the game's screens being its business.
+using BackAction = std::function<BackTarget(const Scene& scene)>;
+
+// The input path's view of the engine's running scene: its buttons, and back.
+class SceneScreen final : public InputScreen {
+ public:
+  SceneScreen(Engine& engine, BackAction back) : engine_(engine), back_(std::move(back)) {}
+
+  std::uint64_t ButtonAt(Vec2 at, float width, float height, float pointScale) const override;
+  const std::string* Operation(std::uint64_t id) const override;
+  void Press(std::uint64_t id) override;
+  BackTarget Back() const override;
+  void LoadSceneNow(const std::string& name) override;
+
+ private:
+  Engine& engine_;
+  BackAction back_;
+};
+
+}  // namespace vintrel
