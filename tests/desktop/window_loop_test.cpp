@@ -59,8 +59,7 @@ TEST_F(WindowLoopTest, RunsTheGameFromClicksUntilQuit) {
 
   EXPECT_EQ(game.scene().name(), "Game");
   EXPECT_EQ(gameFrames, 3);
-  // The click's began and ended frames run at once, so the first picture already shows the game.
-  EXPECT_GE(loop.framesDrawn(), 3u);
+  EXPECT_GE(loop.framesDrawn(), 4u);
   int w = 0, h = 0;
   const std::vector<std::uint8_t> pixels = loop.Snapshot(w, h);
   ASSERT_EQ(pixels.size(), static_cast<std::size_t>(w * h * 4));

@@ -65,10 +65,10 @@ struct InputPathTest : ::testing::Test {
 TEST_F(InputPathTest, ReleasesComeOutOneAFrameInArrivalOrder) {
   for (InputKey k : {InputKey::Up, InputKey::Left, InputKey::Up, InputKey::Down}) EXPECT_TRUE(path.KeyUp(k));
   EXPECT_TRUE(path.Busy());
-  EXPECT_EQ(path.StepsWanted(), 1);
+  EXPECT_TRUE(path.Urgent());
   EXPECT_EQ(KeysOfFrames(5), (std::vector<std::string>{"up", "left", "up", "down", ""}));
   EXPECT_FALSE(path.Busy());
-  EXPECT_EQ(path.StepsWanted(), 0);
+  EXPECT_FALSE(path.Urgent());
 }
 
 TEST_F(InputPathTest, AReleaseWhileFiveWaitIsDropped) {
@@ -85,7 +85,7 @@ TEST_F(InputPathTest, TapPressesItsButtonJustBeforeTheFrameThatEndsIt) {
   path.SetListener(&heard);
   path.Down(4, {50, 50});
   path.Up(4, {60, 55});
-  EXPECT_EQ(path.StepsWanted(), 2) << "began and ended, both unseen";
+  EXPECT_TRUE(path.Urgent()) << "its end waits";
   path.TakeFrame(frame);
   EXPECT_TRUE(screen.done.empty()) << "not in the frame that shows the touch begin";
   path.TakeFrame(frame);

@@ -11,9 +11,8 @@ class FrameInput {
   virtual void TakeFrame(InputFrame& frame) = 0;
   // Input waits for a frame, or a finger is down: the loop must keep running frames.
   virtual bool Busy() const = 0;
-  // Logic frames that waiting input wants at once, so that it is not held for a drawn frame:
-  // 1 for a key release or a touch's end, 2 for a touch that began and ended unseen, else 0.
-  virtual int StepsWanted() const { return 0; }
+  // A key release or a touch's end waits: it should not wait for the clock as well.
+  virtual bool Urgent() const { return false; }
 };
 
 // Input given ahead of the next logic frame, all of it for that frame (the headless driver's script).

@@ -9,8 +9,12 @@ constexpr std::array<std::string_view, 4> kKeys{"left", "right", "up", "down"};
 constexpr std::array<std::string_view, 5> kPhases{"began", "moved", "stationary", "ended", "cancelled"};
 }  // namespace
 
-std::string_view KeyName(Key key) { return kKeys[static_cast<std::size_t>(key)]; }
-std::string_view PhaseName(TouchPhase phase) { return kPhases[static_cast<std::size_t>(phase)]; }
+std::string_view KeyName(Key key) {
+  return kKeys[static_cast<std::size_t>(key)];
+}
+std::string_view PhaseName(TouchPhase phase) {
+  return kPhases[static_cast<std::size_t>(phase)];
+}
 
 bool ParseKey(std::string_view name, Key& key) {
   for (std::size_t i = 0; i < kKeys.size(); ++i) {

@@ -127,8 +127,4 @@ void InputPath::TakeFrame(InputFrame& frame) {
   if (listener_ != nullptr) listener_->Frame(frame);
 }
 
-int InputPath::StepsWanted() const {
-  return std::max(keys_.empty() ? 0 : 1, tracker_.FramesToSeeEnds());
-}
-
 }  // namespace vintrel

@@ -92,7 +92,7 @@ class InputPath final : public FrameInput {
 
   void TakeFrame(InputFrame& frame) override;
   bool Busy() const override { return !keys_.empty() || tracker_.Busy() || !presses_.empty(); }
-  int StepsWanted() const override;
+  bool Urgent() const override { return !keys_.empty() || tracker_.EndWaiting(); }
 
  private:
   struct Pointer {

@@ -54,13 +54,10 @@ void TouchTracker::Cancel(int finger) {
   }
 }
 
-int TouchTracker::FramesToSeeEnds() const {
-  int frames = 0;
-  for (const Finger& f : fingers_) {
-    if (f.endQueued) return 2;
-    if (f.next == TouchPhase::Ended || f.next == TouchPhase::Cancelled) frames = 1;
-  }
-  return frames;
+bool TouchTracker::EndWaiting() const {
+  return std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) {
+    return f.endQueued || f.next == TouchPhase::Ended || f.next == TouchPhase::Cancelled;
+  });
 }
 
 void TouchTracker::Emit(InputFrame& frame) {

@@ -19,9 +19,8 @@ class TouchTracker {
   void Emit(InputFrame& frame);
   // A finger is down, or an event waits for the next frame: the loop must keep running.
   bool Busy() const { return !fingers_.empty(); }
-  // Logic frames until every touch that has ended is seen to end: 2 when a touch began and ended
-  // before any frame saw it, 1 when a seen touch's end waits, else 0.
-  int FramesToSeeEnds() const;
+  // A touch has ended (or was cancelled) and no frame has shown it yet.
+  bool EndWaiting() const;
 
  private:
   struct Finger {

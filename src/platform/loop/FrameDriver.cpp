@@ -20,10 +20,10 @@ int FrameDriver::Due(double nowSeconds) {
     resting_ = false;
     pacer_.Reset();
     pacer_.Advance(kFrameSeconds / 2.0);
-    due = std::max(1, input_.StepsWanted());
+    due = 1;
   } else {
     due = pacer_.Advance(nowSeconds - last_);
-    if (due == 0 && input_.StepsWanted() > 0 && pacer_.Borrow()) due = 1;
+    if (due == 0 && input_.Urgent() && pacer_.Borrow()) due = 1;
   }
   last_ = nowSeconds;
   return due;

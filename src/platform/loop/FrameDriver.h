@@ -48,9 +48,9 @@ class FrameDriver {
   // The loop slept, or is about to: the next Due starts the clock again, so the game does not
   // fast-forward through the rest.
   void Rest() { resting_ = true; }
-  // Logic frames due at `nowSeconds` (any fixed origin). After a rest one runs at once (or two,
-  // for a touch that began and ended unseen); a key release or a touch's end that waits runs one
-  // at once, ahead of the clock by a frame at the most, so input never waits for a drawn frame.
+  // Logic frames due at `nowSeconds` (any fixed origin). After a rest one runs at once; a key
+  // release or a touch's end that waits runs one at once, ahead of the clock by a frame at the
+  // most, so such input never waits for another drawn frame.
   int Due(double nowSeconds);
   // Seconds until the clock makes the next logic frame due.
   double SecondsToNextFrame() const { return pacer_.SecondsToNextFrame(); }

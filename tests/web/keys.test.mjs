@@ -1,0 +1,118 @@
+// Key releases on the page, with frames on a clock the test turns: none lost, none reordered, one
+// a logic frame; and input that waits is taken by the very next animation frame.
+import assert from "node:assert/strict";
+import {test} from "node:test";
+
+import {built, button, handClock, liveCircles, noErrors, openPhone, runSim, state, useBrowserAndSite, wasmSim} from "./helpers.mjs";
+
+const env = useBrowserAndSite();
+
+// A phone whose animation frames come when the test says, at `hz`, in a started game of `grid`.
+async function gameOnHandClock(seed, grid, hz) {
+  const phone = await openPhone(env.browser, `${env.site.url}?seed=${seed}`, {init: [handClock], ready: false});
+  const {page} = phone;
+  let ms = 0;
+  phone.frame = async () => page.evaluate((t) => window.__frame(t), (ms += 1000 / hz));
+  phone.frames = async (n) => {
+    for (let i = 0; i < n; ++i) await phone.frame();
+  };
+  phone.now = () => ms;
+  phone.runTo = async (t) => {
+    while (ms + 1000 / hz <= t) await phone.frame();
+  };
+  await phone.frames(hz / 2);
+  const start = {3: "fThreStart", 4: "FourStart", 5: "FiveStart"}[grid];
+  const b = await button(page, start);
+  await page.touchscreen.tap(b.x, b.y);
+  await phone.frames(hz);
+  const s = await state(page);
+  assert.equal(s.scene, "Game");
+  assert.equal(liveCircles(s).length, 1);
+  return phone;
+}
+
+const keyLines = (script) => script.split("\n").filter((l) => l.startsWith("key ")).map((l) => l.slice(4));
+const KEY = {left: "ArrowLeft", right: "ArrowRight", up: "ArrowUp", down: "ArrowDown"};
+
+test("two releases before one frame come out in arrival order in two frames", async () => {
+  const {context, page, errors, frame} = await gameOnHandClock(5, 3, 60);
+  const first = liveCircles(await state(page))[0].id;
+  const at = async () => (await state(page)).circles.find((c) => c.id === first).position;
+  await page.keyboard.press("ArrowUp");
+  await page.keyboard.press("ArrowLeft");
+  await frame();
+  assert.deepEqual(await at(), [0, 1, 0], "up first");
+  await frame();
+  assert.deepEqual(await at(), [-1, 1, 0], "then left");
+  const script = await page.evaluate(() => window.vintrelRecording());
+  assert.match(script, /key up\nframe\nkey left\nframe\n/);
+  noErrors(errors);
+  await context.close();
+});
+
+test("20 releases, one every 30 ms, make 20 moves in the order given", async () => {
+  const order = ["left", "up", "up", "right", "down", "left", "left", "down", "right", "up",
+                 "down", "down", "left", "right", "right", "up", "left", "down", "up", "right"];
+  // A 60 Hz screen, and a slow one on which releases pile up between two animation frames.
+  for (const hz of [60, 20]) {
+    const {context, page, errors, frames, runTo, now} = await gameOnHandClock(12, 5, hz);
+    const start = now();
+    for (let i = 0; i < order.length; ++i) {
+      await runTo(start + 30 * i);
+      await page.keyboard.press(KEY[order[i]]);
+    }
+    await frames(hz);
+    const {script, dump} = await page.evaluate(() => ({script: window.vintrelRecording(), dump: window.vintrelStateText()}));
+    assert.deepEqual(keyLines(script), order, `${hz} Hz: the keys the game got, one a frame`);
+    assert.doesNotMatch(script, /key \w+\nkey /, `${hz} Hz: never two in one frame`);
+    if (built(wasmSim)) assert.equal(runSim(wasmSim, script + "dump\n"), dump + "\n", `${hz} Hz: the recording replays`);
+    noErrors(errors);
+    await context.close();
+  }
+});
+
+test("a release that arrives while five wait is dropped", async () => {
+  const {context, page, errors, frames} = await gameOnHandClock(7, 4, 60);
+  const keys = ["left", "up", "right", "down", "left", "up"];
+  for (const k of keys) await page.keyboard.press(KEY[k]);
+  await frames(10);
+  const script = await page.evaluate(() => window.vintrelRecording());
+  assert.deepEqual(keyLines(script), keys.slice(0, 5));
+  noErrors(errors);
+  await context.close();
+});
+
+test("a key release or a touch's end is taken by the next animation frame, even at 120 Hz", async () => {
+  const {context, page, errors, cdp, frame} = await gameOnHandClock(9, 4, 120);
+  // Shortly after a move the pop-up animates: the loop runs, and at 120 Hz every other animation
+  // frame would run no logic frame. Both phases are tried, inputs 50 ms apart as a player's.
+  const after50ms = async (phase) => {
+    for (let i = 0; i < 6 + phase; ++i) await frame();
+  };
+  for (const phase of [0, 1, 0, 1]) {
+    await page.keyboard.press("ArrowLeft");
+    await after50ms(phase);
+    const before = await state(page);
+    assert.ok(await page.evaluate(() => window.vintrelLoopRunning()), "the loop runs");
+    await page.keyboard.press(phase ? "ArrowDown" : "ArrowUp");
+    await frame();
+    const after = await state(page);
+    assert.ok(after.frame > before.frame, `phase ${phase}: a logic frame ran`);
+    assert.notDeepEqual(liveCircles(after).map((c) => c.position), liveCircles(before).map((c) => c.position), `phase ${phase}: the key moved the board`);
+  }
+  for (const phase of [0, 1]) {
+    await page.keyboard.press("ArrowRight");
+    await after50ms(phase);
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{x: 195, y: 420, id: 1}]});
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: [{x: 195, y: 300, id: 1}]});
+    await after50ms(0);  // the touch is seen to begin
+    const before = await state(page);
+    await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+    await frame();
+    const after = await state(page);
+    assert.ok(after.frame > before.frame, `touch, phase ${phase}: a logic frame ran`);
+    assert.notDeepEqual(liveCircles(after).map((c) => c.position), liveCircles(before).map((c) => c.position), `touch, phase ${phase}: the swipe moved the board`);
+  }
+  noErrors(errors);
+  await context.close();
+});
