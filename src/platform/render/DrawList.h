@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,12 @@ class DrawText {
   constexpr auto begin() const { return view_.begin(); }
   constexpr auto end() const { return view_.end(); }
   friend bool operator==(const DrawText& a, std::string_view b) { return a.view_ == b; }
+  // Two texts compare their bytes (the frame loop compares whole lists); a template, so that a
+  // literal still compares through the string_view above.
+  template <std::same_as<DrawText> T>
+  friend bool operator==(const DrawText& a, const T& b) {
+    return a.view_ == b.view_;
+  }
   friend std::ostream& operator<<(std::ostream& out, const DrawText& t) { return out << t.view_; }
 
  private:
