@@ -3,7 +3,21 @@
 import assert from "node:assert/strict";
 import {test} from "node:test";
 
-import {built, button, handClock, liveCircles, noErrors, openPhone, runSim, state, useBrowserAndSite, wasmSim} from "./helpers.mjs";
+import {
+  built,
+  button,
+  handClock,
+  liveCircles,
+  noErrors,
+  openPhone,
+  runSim,
+  state,
+  tap,
+  useBrowserAndSite,
+  waitIdle,
+  waitState,
+  wasmSim,
+} from "./helpers.mjs";
 
 const env = useBrowserAndSite();
 
@@ -113,6 +127,27 @@ test("a key release or a touch's end is taken by the next animation frame, even 
     assert.ok(after.frame > before.frame, `touch, phase ${phase}: a logic frame ran`);
     assert.notDeepEqual(liveCircles(after).map((c) => c.position), liveCircles(before).map((c) => c.position), `touch, phase ${phase}: the swipe moved the board`);
   }
+  noErrors(errors);
+  await context.close();
+});
+
+test("Escape goes back as on the desktop: the rules card closes, the tutorial leaves for the menu", async () => {
+  const {context, page, errors} = await openPhone(env.browser, `${env.site.url}?seed=4`);
+  await waitIdle(page);
+  await tap(page, "OpenHelp");
+  await waitState(page, (s) => s.menu?.helpOverlay && Object.values(s.menu.helpOverlay).some((shown) => shown), "the rules card");
+  await page.keyboard.press("Escape");
+  await waitState(page, (s) => Object.values(s.menu.helpOverlay).every((shown) => !shown), "the card closed");
+  await waitIdle(page);
+  await tap(page, "OnHelp");
+  await waitState(page, (s) => s.scene === "Tut", "the tutorial");
+  await page.keyboard.press("Escape");
+  await waitState(page, (s) => s.scene === "Menu", "the menu after Escape");
+  await waitIdle(page);
+  const {script, dump} = await page.evaluate(() => ({script: window.vintrelRecording(), dump: window.vintrelStateText()}));
+  assert.match(script, /press OnExitHelp\n/);
+  assert.match(script, /press OnHelp\n(.*\n)*scene Menu\n/);
+  if (built(wasmSim)) assert.equal(runSim(wasmSim, script + "dump\n"), dump + "\n", "the recording replays");
   noErrors(errors);
   await context.close();
 });
