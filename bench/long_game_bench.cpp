@@ -14,6 +14,9 @@ constexpr int kRelaxedPace = 30;
 
 void Counters(benchmark::State& state, Rig& rig, const Player& player) {
   state.counters["moves"] = static_cast<double>(player.moves());
+  const auto [walked, groups] = rig.Walked();
+  state.counters["walked"] = static_cast<double>(walked);
+  state.counters["groups"] = static_cast<double>(groups);
   state.counters["listed"] = static_cast<double>(rig.Listed().size());
   state.counters["objects"] = static_cast<double>(rig.scene().objects().size());
   state.counters["colliders"] = static_cast<double>(rig.scene().colliders().size());

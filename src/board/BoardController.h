@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/SwitchedOffGroups.h"
 #include "circles/Blocks.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
@@ -41,9 +42,10 @@ class BoardController : public Behaviour {
  private:
   std::vector<GameObject*> cirlces;
   std::vector<Position> posprecircles;
-  // The slide step's scratch, kept between moves.
+  // The list as the slide step walks it, and the step's scratch, kept between moves.
+  SwitchedOffGroups walk;
   std::vector<int> laneOf;
-  std::vector<std::pair<GameObject*, int>> inLaneOrder;
+  std::vector<std::pair<std::size_t, int>> inLaneOrder;
 
  public:
   [[no_unique_address]] std::conditional_t<kHasNumPos, std::array<float, 4>, NoStartCandidates> mynumpos =
@@ -55,7 +57,7 @@ class BoardController : public Behaviour {
     if (mycam != nullptr) mycam->orthographicSize = static_cast<float>(N);
     if (circleNew != nullptr) {
       const Vec2 first = Derived::kFirstCircle;
-      cirlces.push_back(Instantiate(*circleNew, {first.x, first.y, 0}));
+      List(Instantiate(*circleNew, {first.x, first.y, 0}));
     }
     Derived::GameEnded = false;
   }
@@ -97,10 +99,20 @@ class BoardController : public Behaviour {
   // Read access and fixtures for the headless driver and tests.
   const std::vector<GameObject*>& Circles() const { return cirlces; }
   const std::vector<Position>& PendingEdgePositions() const { return posprecircles; }
-  void AppendCircle(GameObject* circle) { cirlces.push_back(circle); }
-  void ClearCircles() { cirlces.clear(); }
+  // What the slide step walks: circles one by one and groups of switched-off ones.
+  const SwitchedOffGroups& Walk() const { return walk; }
+  void AppendCircle(GameObject* circle) { List(circle); }
+  void ClearCircles() {
+    cirlces.clear();
+    walk.Cleared();
+  }
 
  private:
+  void List(GameObject* circle) {
+    cirlces.push_back(circle);
+    walk.Appended(*circle);
+  }
+
   static auto DefaultNumPos() {
     if constexpr (kHasNumPos) {
       return std::array<float, 4>{-1.5f, -0.5f, 0.5f, 1.5f};
@@ -153,42 +165,64 @@ class BoardController : public Behaviour {
   //
   // One walk of the list sorts its circles into lanes (list order within a lane) rather than a walk
   // per lane: a circle only ever moves into a lane already done, so each is met in the lane where
-  // the step found it, as lane-by-lane walks would meet it. The leading lane never moves.
+  // the step found it, as lane-by-lane walks would meet it. The leading lane never moves. A group
+  // of switched-off circles (`SwitchedOffGroups`) goes where its first member would go.
   void Slide(int dx, int dy) {
     const bool horizontal = dx != 0;
     const int sign = horizontal ? dx : dy;
     const Vec3 axis = horizontal ? gameObject()->right() : gameObject()->up();
     const Vec2 direction{axis.x * static_cast<float>(sign), axis.y * static_cast<float>(sign)};
-    const Scene& scene = gameObject()->scene();
+    walk.Refresh(cirlces);
+    const auto& entries = walk.entries();
     // Counting sort by lane, stable, so list order holds within a lane.
     std::array<std::size_t, N + 1> starts{};
-    laneOf.resize(cirlces.size());
-    for (std::size_t k = 0; k < cirlces.size(); ++k) {
-      laneOf[k] = LaneOf(*cirlces[k], horizontal, sign);
+    laneOf.resize(entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+      const auto& entry = entries[k];
+      laneOf[k] = LaneOf(entry.single != nullptr ? entry.single->position() : walk.group(entry.group).at,
+                         horizontal, sign);
       ++starts[static_cast<std::size_t>(laneOf[k])];
     }
     std::size_t next = 0;
     for (std::size_t& start : starts) next += std::exchange(start, next);
-    inLaneOrder.resize(cirlces.size());
-    for (std::size_t k = 0; k < cirlces.size(); ++k) {
-      inLaneOrder[starts[static_cast<std::size_t>(laneOf[k])]++] = {cirlces[k], laneOf[k]};
+    inLaneOrder.resize(entries.size());
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+      inLaneOrder[starts[static_cast<std::size_t>(laneOf[k])]++] = {k, laneOf[k]};
     }
     // starts[0] is now where lane 1 begins and starts[N - 1] where the circles in no lane begin.
     for (std::size_t k = starts[0]; k < starts[static_cast<std::size_t>(N - 1)]; ++k) {
-      const auto [circle, lane] = inLaneOrder[k];
-      // A circle listed twice may have moved on at its first place in the walk.
-      if (LaneOf(*circle, horizontal, sign) != lane) continue;
-      const Vec3 p = circle->position();
-      const Vec2 start{p.x + 0.5f * static_cast<float>(dx), p.y + 0.5f * static_cast<float>(dy)};
-      if (Raycast(scene, start, direction, 0.5f)) continue;
-      circle->SetPosition({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy), 0});
-      if (auto* block = circle->GetComponent<Blocks>()) block->Changevalue();
+      const auto [index, lane] = inLaneOrder[k];
+      const auto& entry = entries[index];
+      if (entry.single != nullptr) {
+        SlideOne(*entry.single, lane, dx, dy, direction);
+      } else if (!walk.holding()) {
+        // Written out during this step: the members go one by one, as they would have together.
+        for (const auto& m : walk.group(entry.group).members) SlideOne(*m.circle, lane, dx, dy, direction);
+      } else if (const Vec3 p = walk.group(entry.group).at; !Blocked(p, dx, dy, direction)) {
+        walk.Move(entry.group, {p.x + static_cast<float>(dx), p.y + static_cast<float>(dy), 0});
+      }
     }
+  }
+
+  void SlideOne(GameObject& circle, int lane, int dx, int dy, Vec2 direction) {
+    // A circle listed twice may have moved on at its first place in the walk.
+    if (LaneOf(circle, dx != 0, dx != 0 ? dx : dy) != lane) return;
+    const Vec3 p = circle.position();
+    if (Blocked(p, dx, dy, direction)) return;
+    circle.SetPosition({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy), 0});
+    if (auto* block = circle.GetComponent<Blocks>()) block->Changevalue();
+  }
+
+  bool Blocked(Vec3 p, int dx, int dy, Vec2 direction) const {
+    const Vec2 start{p.x + 0.5f * static_cast<float>(dx), p.y + 0.5f * static_cast<float>(dy)};
+    return Raycast(gameObject()->scene(), start, direction, 0.5f);
   }
 
   // The lane of the step the circle stands in, counted from the leading edge; N for none.
   static int LaneOf(const GameObject& circle, bool horizontal, int sign) {
-    const Vec3 p = circle.position();
+    return LaneOf(circle.position(), horizontal, sign);
+  }
+  static int LaneOf(Vec3 p, bool horizontal, int sign) {
     const float coordinate = horizontal ? p.x : p.y;
     const float fromEdge = sign > 0 ? e - coordinate : coordinate + e;
     if (!(fromEdge >= 0 && fromEdge < static_cast<float>(N))) return N;
@@ -230,9 +264,10 @@ class BoardController : public Behaviour {
       }
       const float along = static_cast<float>(c);
       const Vec3 at = verticalEdge ? Vec3{edge, along, 0} : Vec3{along, edge, 0};
-      if (circleNew != nullptr) cirlces.push_back(Instantiate(*circleNew, at));
+      if (circleNew != nullptr) List(Instantiate(*circleNew, at));
       engine().ForEachGameObjectWithTag("dead", [&](GameObject* dead) {
         std::erase(cirlces, dead);
+        walk.Erased(*dead);
         Destroy(dead, 0.2);  // queued: the scene's objects stay as they are during the walk
       });
       break;

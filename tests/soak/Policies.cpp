@@ -31,8 +31,10 @@ Grid Look(const Scene& scene, int n) {
   g.n = n;
   const float e = static_cast<float>(n - 1) / 2;
   for (const auto& o : scene.objects()) {
+    // Switched-off objects first: reading one would have the board write out its groups.
+    if (!o->activeInHierarchy()) continue;
     const auto* b = o->GetComponent<Blocks>();
-    if (b == nullptr || !o->activeInHierarchy()) continue;
+    if (b == nullptr) continue;
     const int x = static_cast<int>(std::lround(o->position().x + e));
     const int y = static_cast<int>(std::lround(o->position().y + e));
     if (!g.Inside(x, y)) continue;

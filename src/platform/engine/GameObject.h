@@ -15,6 +15,16 @@ namespace vintrel {
 class Scene;
 class Behaviour;
 
+// Keeps part of some objects' state (positions, fields of their components) elsewhere for a while
+// and writes all of it back, releasing the objects, before any of them is next read or changed.
+class DeferredState {
+ public:
+  virtual void WriteBack() = 0;
+
+ protected:
+  ~DeferredState() = default;
+};
+
 // A scene object. Positions are world positions: a parent only groups objects for switching them
 // on and off together and for finding parts, it does not move its children.
 class GameObject {
@@ -37,8 +47,14 @@ class GameObject {
   // object and of everything below it.
   void SetActive(bool active);
 
-  Vec3 position() const { return position_; }
-  void SetPosition(Vec3 p) { position_ = p; }
+  Vec3 position() const {
+    Settle();
+    return position_;
+  }
+  void SetPosition(Vec3 p) {
+    Settle();
+    position_ = p;
+  }
   Vec3 localScale() const { return scale_; }
   void SetLocalScale(Vec3 s) { scale_ = s; }
   // World directions of the object's axes; objects are never rotated.
@@ -63,6 +79,7 @@ class GameObject {
   }
   template <class T>
   T* GetComponent() const {
+    Settle();
     if constexpr (std::is_final_v<T>) {
       // Nothing derives from a final class, so the cast succeeds exactly when the class is T;
       // the hash rules out the other components without comparing type names.
@@ -86,13 +103,24 @@ class GameObject {
     }
     return nullptr;
   }
-  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+  const std::vector<Behaviour*>& behaviours() const {
+    Settle();
+    return behaviours_;
+  }
+
+  // While `holder` keeps some of this object's state, reading or changing the object, its
+  // components, its activity or its place in the scene has the holder write it all back first.
+  void DeferTo(DeferredState* holder) { deferred_ = holder; }
+  DeferredState* deferredTo() const { return deferred_; }
 
   // Copies the object with its components into `scene` (no parent, no children).
   GameObject& CloneInto(Scene& scene, std::uint64_t id) const;
 
  private:
   friend class Scene;
+  void Settle() const {
+    if (deferred_ != nullptr) deferred_->WriteBack();
+  }
   // `original`: the component `component` was copied from, if any.
   void Attach(std::unique_ptr<Component> component, const Component* original = nullptr);
 
@@ -108,6 +136,7 @@ class GameObject {
   Vec3 position_{};
   Vec3 scale_{1, 1, 1};
   GameObject* parent_ = nullptr;
+  DeferredState* deferred_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Behaviour*> behaviours_;
