@@ -113,6 +113,21 @@ class BoardController : public Behaviour {
     walk.Appended(*circle);
   }
 
+  // Takes every copy of the circle off the list. The walk knows how many there are, and a circle
+  // that dies is a young one near the end of the list.
+  void Unlist(const GameObject& circle) {
+    if (const auto copies = walk.Copies(circle)) {
+      for (std::size_t i = cirlces.size(), left = *copies; left > 0 && i-- > 0;) {
+        if (cirlces[i] != &circle) continue;
+        cirlces.erase(cirlces.begin() + static_cast<std::ptrdiff_t>(i));
+        --left;
+      }
+    } else {
+      std::erase(cirlces, &circle);
+    }
+    walk.Erased(circle);
+  }
+
   static auto DefaultNumPos() {
     if constexpr (kHasNumPos) {
       return std::array<float, 4>{-1.5f, -0.5f, 0.5f, 1.5f};
@@ -266,8 +281,7 @@ class BoardController : public Behaviour {
       const Vec3 at = verticalEdge ? Vec3{edge, along, 0} : Vec3{along, edge, 0};
       if (circleNew != nullptr) List(Instantiate(*circleNew, at));
       engine().ForEachGameObjectWithTag("dead", [&](GameObject* dead) {
-        std::erase(cirlces, dead);
-        walk.Erased(*dead);
+        Unlist(*dead);
         Destroy(dead, 0.2);  // queued: the scene's objects stay as they are during the walk
       });
       break;

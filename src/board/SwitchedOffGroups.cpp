@@ -48,6 +48,12 @@ void SwitchedOffGroups::WriteBack() {
   }
 }
 
+std::optional<std::size_t> SwitchedOffGroups::Copies(const GameObject& circle) const {
+  if (stale_ || circle.deferredTo() == this) return std::nullopt;
+  return static_cast<std::size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.single == &circle; }));
+}
+
 void SwitchedOffGroups::Appended(const GameObject& circle) {
   if (stale_) return;
   if (circle.deferredTo() == this) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -46,6 +47,8 @@ class SwitchedOffGroups final : public DeferredState {
   void WriteBack() override;
 
   // The board's list changed.
+  // How often a circle not held by a group is listed, when the walk is up to date.
+  std::optional<std::size_t> Copies(const GameObject& circle) const;
   void Appended(const GameObject& circle);
   void Erased(const GameObject& circle);
   void Cleared();
