@@ -7,11 +7,13 @@
 #include "DesktopServices.h"
 #include "SessionRecording.h"
 #include "frontend/BackAction.h"
+#include "feedback/Feedback.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/InputRouter.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/Png.h"
 #include "platform/sdl/SdlServices.h"
+#include "platform/sdl/SdlSound.h"
 #include "platform/sdl/Session.h"
 #include "platform/sdl/WindowLoop.h"
 #include "platform/services/FileIo.h"
@@ -68,6 +70,8 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
   const std::uint64_t seed = o.seedGiven ? o.seed : FreshSeed();
   Engine engine(services.services(), seed);
   RegisterScenes(engine);
+  SdlSound sound(services.notes());
+  Feedback feedback(engine, &sound);
   std::optional<SessionRecording> recording;
   if (!o.record.empty()) recording.emplace(o.record, seed, "Menu", services.settings(), services.notes());
   engine.LoadSceneNow("Menu");
@@ -93,8 +97,11 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
     }
   }
   if (!o.dumpOnExit.empty()) {
-    if (const FileError failed = ReplaceFileContents(
-            o.dumpOnExit, DumpState(engine, services.records()) + '\n', MissingFolders::Fail)) {
+    DumpRecords records = services.records();
+    records.sounds = &feedback.record().sounds();
+    records.haptics = &feedback.record().pulses();
+    if (const FileError failed =
+            ReplaceFileContents(o.dumpOnExit, DumpState(engine, records) + '\n', MissingFolders::Fail)) {
       err << "vintrel: cannot write " << o.dumpOnExit << " (" << *failed << ")\n";
       status = 1;
     }

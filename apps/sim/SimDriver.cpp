@@ -119,15 +119,19 @@ SimDriver::SimDriver(std::ostream& out, std::ostream& err, const SimOptions& opt
   engine_ = std::make_unique<Engine>(Services{*settings_, log_, os_, analytics_, android_.get()}, 1);
   RegisterScenes(*engine_);
   frames_ = std::make_unique<FrameDriver>(*engine_, pending_);
+  feedback_ = std::make_unique<Feedback>(*engine_);
 }
 
 SimDriver::~SimDriver() {
+  feedback_.reset();
   frames_.reset();
   engine_.reset();
 }
 
 std::string SimDriver::Dump() {
-  DumpRecords records{&analytics_.events(), &os_.links(), &os_.shares(), &log_.lines()};
+  DumpRecords records{
+      &analytics_.events(),         &os_.links(), &os_.shares(), &log_.lines(), &feedback_->record().sounds(),
+      &feedback_->record().pulses()};
   return DumpState(*engine_, records);
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "feedback/Feedback.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/FrameInput.h"
 #include "platform/input/Input.h"
@@ -61,6 +62,7 @@ class SimDriver {
   std::unique_ptr<Engine> engine_;
   ScriptedInput pending_;  // the `key` and `touch` lines before the next frame
   std::unique_ptr<FrameDriver> frames_;
+  std::unique_ptr<Feedback> feedback_;
 };
 
 }  // namespace vintrel

@@ -7,6 +7,7 @@
 
 #include "PageRecording.h"
 #include "frontend/BackAction.h"
+#include "feedback/Feedback.h"
 #include "inspect/StateDump.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Json.h"
@@ -21,6 +22,7 @@
 #include "platform/web/Notice.h"
 #include "platform/web/Tee.h"
 #include "platform/web/WebAnalytics.h"
+#include "platform/web/WebAudio.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebLoop.h"
 #include "platform/web/WebOsBridge.h"
@@ -58,6 +60,9 @@ struct WebGame {
   InProcessAndroidBridge android{os, log};
   PageRecording recording;  // before the engine: it takes the settings as the game finds them
   Engine engine;
+  WebSound sound;
+  WebVibrator vibrator;
+  Feedback feedback{engine, &sound, &vibrator};
   CanvasRenderer canvas{kCanvas};
   WebInput input{engine, GameBack, canvas, kCanvas};
   WebLoop loop{engine, canvas, input, notice};
@@ -100,7 +105,8 @@ extern "C" {
 VINTREL_WEB_EXPORT const char* vintrel_state(void* game) {
   auto& g = vintrel::Game(game);
   const vintrel::DumpRecords records{&g.recordedAnalytics.events(), &g.recordedOs.links(),
-                                     &g.recordedOs.shares(), &g.log.lines()};
+                                     &g.recordedOs.shares(),        &g.log.lines(),
+                                     &g.feedback.record().sounds(), &g.feedback.record().pulses()};
   g.reply = vintrel::DumpState(g.engine, records);
   return g.reply.c_str();
 }

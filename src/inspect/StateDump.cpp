@@ -231,6 +231,14 @@ std::string DumpState(Engine& engine, const DumpRecords& records) {
   });
   j.Key("log");
   List(j, records.log, [&](const std::string& s) { j.String(s); });
+  j.Key("sounds");
+  List(j, records.sounds, [&](const SoundRecord& s) {
+    j.BeginObject().Key("name").String(SoundName(s.sound)).Key("frame").Int(s.frame).EndObject();
+  });
+  j.Key("haptics");
+  List(j, records.haptics, [&](const PulseRecord& p) {
+    j.BeginObject().Key("ms").Int(p.milliseconds).Key("frame").Int(p.frame).EndObject();
+  });
   j.EndObject();
   return j.Take();
 }

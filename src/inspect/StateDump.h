@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/RecordingFeedback.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/OsBridge.h"
 
@@ -15,6 +16,9 @@ struct DumpRecords {
   const std::vector<std::string>* links = nullptr;
   const std::vector<ShareRequest>* shares = nullptr;
   const std::vector<std::string>* log = nullptr;
+  // The feedback's sounds and vibration pulses.
+  const std::vector<SoundRecord>* sounds = nullptr;
+  const std::vector<PulseRecord>* haptics = nullptr;
 };
 
 // The game's state as one line of JSON, the headless driver's `dump`.

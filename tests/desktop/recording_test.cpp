@@ -121,8 +121,7 @@ TEST_F(RecordingTest, ASessionReplaysInVintrelSimToTheSameDump) {
   // The recording so far, replayed, reaches the state the game has now.
   auto checkpoint = [&](const char* when) {
     SCOPED_TRACE(when);
-    const std::string live = DumpState(
-        game.engine, {&game.analytics.events(), &game.os.links(), &game.os.shares(), &game.log.lines()});
+    const std::string live = DumpState(game.engine, game.records());
     std::string error;
     const std::string replayed = RunSim(folder, recording.Text() + "dump\n", error);
     ASSERT_TRUE(error.empty()) << error;

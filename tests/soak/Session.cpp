@@ -29,7 +29,9 @@ Session::~Session() {
 }
 
 std::string Session::Dump() {
-  const DumpRecords records{&analytics_.all(), &os_.links(), &os_.shares(), &log_.lines()};
+  const DumpRecords records{
+      &analytics_.all(),           &os_.links(), &os_.shares(), &log_.lines(), &feedback_.record().sounds(),
+      &feedback_.record().pulses()};
   return DumpState(engine_, records);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Sinks.h"
+#include "feedback/Feedback.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/InProcessAndroidBridge.h"
 #include "platform/services/SettingsStore.h"
@@ -35,6 +36,7 @@ class Session {
   TapAnalytics analytics_;
   InProcessAndroidBridge android_;
   Engine engine_;
+  Feedback feedback_{engine_};
 };
 
 }  // namespace vintrel::soak

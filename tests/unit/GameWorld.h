@@ -1,5 +1,7 @@
 #pragma once
+#include "feedback/Feedback.h"
 #include "game/LaunchState.h"
+#include "inspect/StateDump.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/InProcessAndroidBridge.h"
@@ -19,6 +21,7 @@ struct GameWorld {
   RecordingAnalytics analytics;
   InProcessAndroidBridge android{os, log};
   Engine engine{Services{settings, log, os, analytics, &android}};
+  Feedback feedback{engine};
 
   GameWorld() {
     ResetLaunchState();
@@ -29,6 +32,11 @@ struct GameWorld {
   ~GameWorld() { ResetLaunchState(); }
 
   Scene& scene() { return *engine.scene(); }
+  // Everything the game asked of the world, and its feedback, for the state dump.
+  DumpRecords records() const {
+    return {&analytics.events(),        &os.links(), &os.shares(), &log.lines(), &feedback.record().sounds(),
+            &feedback.record().pulses()};
+  }
 };
 
 }  // namespace vintrel::testing

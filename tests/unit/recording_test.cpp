@@ -46,7 +46,7 @@ TEST_F(GameFixture, ARecordedGameReplaysToTheSameState) {
   frame({});
 
   // The driver starts from the launch state, so take the live state first.
-  const std::string live = DumpState(engine, {&analytics.events(), &os.links(), &os.shares(), &log.lines()});
+  const std::string live = DumpState(engine, records());
   std::ostringstream out, err;
   SimDriver replay(out, err);
   std::istringstream script(recorder.Text());

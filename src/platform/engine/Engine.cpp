@@ -77,6 +77,7 @@ void Engine::TickLogic(const InputFrame& input) {
   ++frame_;
   scheduler_.SetFrame(frame_);
   input_ = input;
+  if (observer_ != nullptr) observer_->FrameStarting(*this);
   inFrame_ = true;
   if (scene_) UpdateAll();
   scheduler_.ResumeFrame();
@@ -110,6 +111,7 @@ void Engine::UpdateAll() {
 
 void Engine::FinishFrame() {
   scheduler_.ResumeEndOfFrame();
+  if (observer_ != nullptr) observer_->FrameDone(*this);
   input_.Clear();
 }
 

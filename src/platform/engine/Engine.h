@@ -33,6 +33,19 @@ struct Services {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
+// Watches the game from outside, frame by frame (the front ends' feedback); it reads, never
+// changes, what it sees.
+class EngineObserver {
+ public:
+  virtual ~EngineObserver() = default;
+  // A button's operation is about to run, whoever pressed it (a tap, a key, a script).
+  virtual void ButtonPressed(std::string_view operation) = 0;
+  // A frame begins, its input set, before any behaviour updates.
+  virtual void FrameStarting(const Engine& engine) = 0;
+  // A frame has finished: its logic, destructions, scene switch and end-of-frame waits.
+  virtual void FrameDone(const Engine& engine) = 0;
+};
+
 // Runs the loaded scene one fixed 1/60 s frame at a time.
 class Engine {
  public:
@@ -64,6 +77,16 @@ class Engine {
   Services& services() { return services_; }
   Scheduler& scheduler() { return scheduler_; }
   std::uint64_t NextObjectId() { return nextId_++; }
+  // Ids of objects the game's own scenes never had (the front ends' additions): a range of their
+  // own, so the game's objects keep the ids that dumps and replays know them by.
+  std::uint64_t NextAddedObjectId() { return nextAddedId_++; }
+  static constexpr std::uint64_t kFirstAddedObjectId = std::uint64_t{1} << 40;
+
+  // At most one; null for none.
+  void SetObserver(EngineObserver* observer) { observer_ = observer; }
+  void NotePress(std::string_view operation) const {
+    if (observer_ != nullptr) observer_->ButtonPressed(operation);
+  }
 
   GameObject* Instantiate(const GameObject& original, Vec3 position);
   void Destroy(GameObject* object, double seconds);
@@ -105,6 +128,8 @@ class Engine {
   std::optional<std::string> requested_;
   FrameNo frame_ = 0;
   std::uint64_t nextId_ = 1;
+  std::uint64_t nextAddedId_ = kFirstAddedObjectId;
+  EngineObserver* observer_ = nullptr;
   InputFrame input_;
   std::vector<PendingDestroy> destroys_;
   bool inFrame_ = false;

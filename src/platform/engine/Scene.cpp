@@ -29,7 +29,15 @@ Scene::Scene(Engine& engine, std::string name) : engine_(&engine), name_(std::mo
 Scene::~Scene() = default;
 
 GameObject& Scene::Create(std::string name, GameObject* parent) {
-  GameObject& o = Adopt(std::make_unique<GameObject>(*this, std::move(name), engine_->NextObjectId(), false));
+  return Make(std::move(name), parent, engine_->NextObjectId());
+}
+
+GameObject& Scene::CreateAdded(std::string name, GameObject* parent) {
+  return Make(std::move(name), parent, engine_->NextAddedObjectId());
+}
+
+GameObject& Scene::Make(std::string name, GameObject* parent, std::uint64_t id) {
+  GameObject& o = Adopt(std::make_unique<GameObject>(*this, std::move(name), id, false));
   if (parent != nullptr) o.SetParent(parent);
   if (live_ && o.activeInHierarchy()) engine_->OnActivated(o);
   return o;

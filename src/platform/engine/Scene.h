@@ -25,6 +25,9 @@ class Scene {
 
   // Objects made while the scene is being built start when the scene goes live.
   GameObject& Create(std::string name, GameObject* parent = nullptr);
+  // The same, for an object that the game's own scenes never had: its id comes from the added
+  // range (Engine::NextAddedObjectId), so every other object keeps its id.
+  GameObject& CreateAdded(std::string name, GameObject* parent = nullptr);
   // A template: kept by the scene, never updated, found or hit; Instantiate copies it.
   GameObject& CreateTemplate(std::string name);
 
@@ -45,6 +48,7 @@ class Scene {
   friend class Engine;
   friend class GameObject;
   GameObject& Adopt(std::unique_ptr<GameObject> object);
+  GameObject& Make(std::string name, GameObject* parent, std::uint64_t id);
   // Removes the object and everything below it.
   void Remove(GameObject& object);
   void SetCollider(GameObject& object, bool on);

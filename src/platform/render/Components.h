@@ -94,9 +94,8 @@ struct Button final : Cloneable<Button> {
     operation = std::move(name);
     onClick = [t = &target, op] { (t->*op)(); };
   }
-  void Press() const {
-    if (onClick) onClick();
-  }
+  // Runs the operation; the engine's observer hears of it first.
+  void Press() const;
 };
 
 }  // namespace vintrel

@@ -1,0 +1,19 @@
+#include "feedback/Feedback.h"
+
+#include "platform/engine/Engine.h"
+
+namespace vintrel {
+
+Feedback::Feedback(Engine& engine, SoundOutput* sound, Vibrator* vibrator)
+    : engine_(engine),
+      record_(engine, sound, vibrator),
+      sounds_(engine.services().settings, &record_, &record_) {
+  observer_.Listen(sounds_);
+  engine_.SetObserver(&observer_);
+}
+
+Feedback::~Feedback() {
+  engine_.SetObserver(nullptr);
+}
+
+}  // namespace vintrel

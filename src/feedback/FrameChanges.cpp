@@ -1,0 +1,22 @@
+#include "feedback/FrameChanges.h"
+
+namespace vintrel {
+
+void FrameChanges::Clear() {
+  frame = 0;
+  sceneStarted = false;
+  scene.clear();
+  gameStarted.reset();
+  moved.clear();
+  created.clear();
+  removed.clear();
+  moves.clear();
+  blocked.reset();
+  points = 0;
+  score = 0;
+  endShown = false;
+  finished.reset();
+  pressed.clear();
+}
+
+}  // namespace vintrel

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/FrameClock.h"
+#include "platform/engine/Math.h"
+
+namespace vintrel {
+
+enum class Direction : std::uint8_t { Left, Right, Up, Down };
+
+struct CircleMove {
+  std::uint64_t id;  // the circle's object id (the dump's)
+  Vec2 from;
+  Vec2 to;
+};
+
+struct GameStart {
+  int score;
+  int best;  // the grid's best before this game
+};
+
+struct GameResult {
+  int score;
+  int best;  // after this game
+  bool newBest;
+};
+
+// What one logic frame changed, as the front ends' feedback sees it: sounds and pulses, and the
+// drawing's easing and nudges or spoken announcements alike. Read from the game's objects after
+// the frame; the game is never asked.
+struct FrameChanges {
+  FrameNo frame = 0;
+  // A scene went live since the last frame (a switch or a reload): nothing below compares with
+  // the scene before it.
+  bool sceneStarted = false;
+  std::string scene;
+  std::optional<GameStart> gameStarted;  // a game of a grid mode began with that scene
+
+  // Circles that changed cell (on before and after), that appeared, and that were destroyed or
+  // switched off.
+  std::vector<CircleMove> moved;
+  std::vector<std::uint64_t> created;
+  std::vector<std::uint64_t> removed;
+
+  // Moves the running board took from this frame's keys and swipes, in the order it took them,
+  // and, when they moved no circle, the direction of the last one.
+  std::vector<Direction> moves;
+  std::optional<Direction> blocked;
+
+  int points = 0;  // the score rose by this much, to `score`
+  int score = 0;
+  bool endShown = false;               // the board's end message appeared
+  std::optional<GameResult> finished;  // the game manager closed the game, its best decided
+  std::vector<std::string> pressed;    // buttons pressed since the last frame, by operation
+
+  void Clear();
+};
+
+}  // namespace vintrel

@@ -1,0 +1,154 @@
+#include "feedback/FrameWatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/BoardAccess.h"
+#include "circles/Blocks.h"
+#include "game/GameMg.h"
+#include "platform/engine/Engine.h"
+
+namespace vintrel {
+
+namespace {
+
+const GameMg* FindGameMg(const Scene& scene) {
+  for (const auto& o : scene.objects()) {
+    if (const auto* mg = o->GetComponent<GameMg>()) return mg;
+  }
+  return nullptr;
+}
+
+int BestOf(int mode) {
+  switch (mode) {
+    case 3:
+      return GameMg::HighScore3;
+    case 4:
+      return GameMg::HighScore4;
+    case 5:
+      return GameMg::HighScore5;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace
+
+void FrameWatch::Read(const Engine& engine, State& state) const {
+  state.circles.clear();  // kept, not freed: no allocation per frame once the game is under way
+  state.sceneKey = 0;
+  state.score = 0;
+  state.endShown = state.closed = state.newBestShown = false;
+  const Scene* scene = engine.scene();
+  if (scene == nullptr) return;
+  if (!scene->objects().empty()) state.sceneKey = scene->objects().front()->id();
+  for (const auto& o : scene->objects()) {
+    if (o->GetComponent<Blocks>() == nullptr) continue;
+    const Vec3 p = o->position();
+    state.circles.push_back({o->id(), {p.x, p.y}, o->activeInHierarchy()});
+  }
+  if (const GameMg* mg = FindGameMg(*scene)) {
+    state.score = mg->Score;
+    state.closed = mg->closed();
+    state.newBestShown = mg->NewBestT != nullptr && !mg->NewBestT->text.empty();
+  }
+  VisitRunningBoard(*scene, [&](const auto& board, std::string_view) {
+    state.endShown = board.EndMSG != nullptr && board.EndMSG->activeSelf();
+  });
+}
+
+void FrameWatch::FrameStarting(const Engine& engine) {
+  Read(engine, before_);
+}
+
+void FrameWatch::Observe(const Engine& engine, FrameChanges& changes) {
+  changes.Clear();
+  changes.frame = engine.frame();
+  changes.pressed.swap(pressed_);
+  pressed_.clear();
+  Read(engine, now_);
+  const Scene* scene = engine.scene();
+  changes.scene = scene != nullptr ? scene->name() : "";
+  changes.score = now_.score;
+
+  if (!seen_ || now_.sceneKey != lastScene_) {
+    seen_ = true;
+    lastScene_ = now_.sceneKey;
+    changes.sceneStarted = true;
+    swipeFrom_ = {};  // a new board measures from the origin, as a fresh one does
+    const GameMg* mg = scene != nullptr ? FindGameMg(*scene) : nullptr;
+    if (mg != nullptr && mg->mode() >= 3 && mg->mode() <= 5)
+      changes.gameStarted = GameStart{mg->Score, BestOf(mg->mode())};
+  }
+  // Switched at the end of this frame: the frame ran the scene before, so nothing compares.
+  if (scene == nullptr || now_.sceneKey != before_.sceneKey) return;
+
+  Circles(changes);
+  float threshold = -1;
+  VisitRunningBoard(*scene, [&](const auto& board, std::string_view) { threshold = board.SWIPE_THRESHOLD; });
+  if (threshold >= 0) Moves(engine, threshold, changes);
+  if (!changes.moves.empty() && changes.moved.empty()) changes.blocked = changes.moves.back();
+
+  if (now_.score > before_.score) changes.points = now_.score - before_.score;
+  changes.endShown = now_.endShown && !before_.endShown;
+  if (now_.closed && !before_.closed) {
+    const GameMg* mg = FindGameMg(*scene);
+    const int best = mg != nullptr ? std::max(now_.score, BestOf(mg->mode())) : now_.score;
+    changes.finished = GameResult{now_.score, best, now_.newBestShown && !before_.newBestShown};
+  }
+}
+
+void FrameWatch::Circles(FrameChanges& changes) const {
+  // Both lists are in creation order, which is id order.
+  auto old = before_.circles.begin();
+  for (const CircleState& c : now_.circles) {
+    while (old != before_.circles.end() && old->id < c.id) {
+      if (old->on) changes.removed.push_back(old->id);
+      ++old;
+    }
+    const bool known = old != before_.circles.end() && old->id == c.id;
+    if (!known) {
+      if (c.on) changes.created.push_back(c.id);
+      continue;
+    }
+    if (old->on && !c.on) changes.removed.push_back(c.id);
+    if (!old->on && c.on) changes.created.push_back(c.id);
+    if (old->on && c.on && (old->at.x != c.at.x || old->at.y != c.at.y))
+      changes.moved.push_back({c.id, old->at, c.at});
+    ++old;
+  }
+  for (; old != before_.circles.end(); ++old) {
+    if (old->on) changes.removed.push_back(old->id);
+  }
+}
+
+void FrameWatch::Moves(const Engine& engine, float swipeThreshold, FrameChanges& changes) {
+  const InputFrame& in = engine.input();
+  // The board takes the frame's released keys in this order.
+  const std::pair<Key, Direction> keys[] = {{Key::Left, Direction::Left},
+                                            {Key::Right, Direction::Right},
+                                            {Key::Up, Direction::Up},
+                                            {Key::Down, Direction::Down}};
+  for (const auto& [key, direction] : keys) {
+    if (in.GetKeyUp(key)) changes.moves.push_back(direction);
+  }
+  // A swipe as the board reads one: from where the last touch began (or the last swipe ended)
+  // to where a touch ends, longer than its threshold along its main axis.
+  for (const Touch& t : in.touches()) {
+    if (t.phase == TouchPhase::Began) swipeFrom_ = t.position;
+    if (t.phase != TouchPhase::Ended) continue;
+    const float dx = t.position.x - swipeFrom_.x;
+    const float dy = t.position.y - swipeFrom_.y;
+    const float across = std::abs(dx);
+    const float along = std::abs(dy);
+    if (along > swipeThreshold && along > across) {
+      if (dy != 0) changes.moves.push_back(dy > 0 ? Direction::Up : Direction::Down);
+      swipeFrom_ = t.position;
+    } else if (across > swipeThreshold && across > along) {
+      if (dx != 0) changes.moves.push_back(dx > 0 ? Direction::Right : Direction::Left);
+      swipeFrom_ = t.position;
+    }
+  }
+}
+
+}  // namespace vintrel
