@@ -1,5 +1,5 @@
 # The layers, checked on every include line of src/ and apps/ (run with -DROOT=<tree>):
-# - the engine layer (src/platform/) never includes the game (board/ circles/ game/ frontend/
+# - the engine layer (src/platform/) never includes the game (board/ circles/ game/ frontend/ feedback/
 #   scenes/ inspect/);
 # - SDL headers only in src/platform/sdl, emscripten's only in src/platform/web, jni.h only in
 #   src/platform/android: the game, the rest of the engine layer and the mains stay portable;
@@ -9,8 +9,8 @@
 # - platform/input needs nothing of the engine, platform/base nothing at all of the platform.
 # A rule is four entries: its name, the files it covers, the files it exempts and the include it
 # forbids (regular expressions; a rule exempts nothing with "^$").
-set(game "(board|circles|game|frontend|scenes|inspect)/")
-set(portable "^src/(board|circles|game|frontend|scenes|inspect|platform/(base|engine|physics|input|loop|render|services))/")
+set(game "(board|circles|game|frontend|feedback|scenes|inspect)/")
+set(portable "^src/(board|circles|game|frontend|feedback|scenes|inspect|platform/(audio|base|engine|physics|input|loop|render|services))/")
 set(rules
   "the engine layer includes the game" "^src/platform/" "^$" "${game}"
   "SDL outside src/platform/sdl" "." "^src/platform/sdl/" "SDL"
