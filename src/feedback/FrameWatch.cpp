@@ -37,7 +37,8 @@ int BestOf(int mode) {
 void FrameWatch::Read(const Engine& engine, State& state) const {
   state.circles.clear();  // kept, not freed: no allocation per frame once the game is under way
   state.sceneKey = 0;
-  state.score = 0;
+  state.score = state.mode = state.best = 0;
+  state.swipeThreshold = -1;
   state.endShown = state.closed = state.newBestShown = false;
   const Scene* scene = engine.scene();
   if (scene == nullptr) return;
@@ -49,11 +50,14 @@ void FrameWatch::Read(const Engine& engine, State& state) const {
   }
   if (const GameMg* mg = FindGameMg(*scene)) {
     state.score = mg->Score;
+    state.mode = mg->mode();
+    state.best = BestOf(state.mode);
     state.closed = mg->closed();
     state.newBestShown = mg->NewBestT != nullptr && !mg->NewBestT->text.empty();
   }
   VisitRunningBoard(*scene, [&](const auto& board, std::string_view) {
     state.endShown = board.EndMSG != nullptr && board.EndMSG->activeSelf();
+    state.swipeThreshold = board.SWIPE_THRESHOLD;
   });
 }
 
@@ -76,24 +80,19 @@ void FrameWatch::Observe(const Engine& engine, FrameChanges& changes) {
     lastScene_ = now_.sceneKey;
     changes.sceneStarted = true;
     swipeFrom_ = {};  // a new board measures from the origin, as a fresh one does
-    const GameMg* mg = scene != nullptr ? FindGameMg(*scene) : nullptr;
-    if (mg != nullptr && mg->mode() >= 3 && mg->mode() <= 5)
-      changes.gameStarted = GameStart{mg->Score, BestOf(mg->mode())};
+    if (now_.mode >= 3 && now_.mode <= 5) changes.gameStarted = GameStart{now_.score, now_.best};
   }
   // Switched at the end of this frame: the frame ran the scene before, so nothing compares.
   if (scene == nullptr || now_.sceneKey != before_.sceneKey) return;
 
   Circles(changes);
-  float threshold = -1;
-  VisitRunningBoard(*scene, [&](const auto& board, std::string_view) { threshold = board.SWIPE_THRESHOLD; });
-  if (threshold >= 0) Moves(engine, threshold, changes);
+  if (now_.swipeThreshold >= 0) Moves(engine, now_.swipeThreshold, changes);
   if (!changes.moves.empty() && changes.moved.empty()) changes.blocked = changes.moves.back();
 
   if (now_.score > before_.score) changes.points = now_.score - before_.score;
   changes.endShown = now_.endShown && !before_.endShown;
   if (now_.closed && !before_.closed) {
-    const GameMg* mg = FindGameMg(*scene);
-    const int best = mg != nullptr ? std::max(now_.score, BestOf(mg->mode())) : now_.score;
+    const int best = std::max(now_.score, now_.best);
     changes.finished = GameResult{now_.score, best, now_.newBestShown && !before_.newBestShown};
   }
 }

@@ -33,6 +33,9 @@ class FrameWatch {
     std::uint64_t sceneKey = 0;        // the scene's first object id: ids are never reused
     std::vector<CircleState> circles;  // by id
     int score = 0;
+    int mode = 0;               // the game manager's grid mode, 0 for none
+    int best = 0;               // its grid's best as the game manager holds it
+    float swipeThreshold = -1;  // the running board's; -1 when none runs
     bool endShown = false;
     bool closed = false;
     bool newBestShown = false;

@@ -215,6 +215,41 @@ bool JniAndroidBridge::OpenLink(std::string_view url) {
   return !failed();
 }
 
+bool JniAndroidBridge::Vibrate(int milliseconds) {
+  const std::string call = "Vibrate " + std::to_string(milliseconds);
+  JNIEnv* env = Env(call);
+  if (env == nullptr) return false;
+  if (activity_ == nullptr) {
+    Report(call, "the Android glue handed over no activity");
+    return false;
+  }
+  LocalFrame frame(env, FrameFor(1));
+  const auto failed = [&] { return Threw(env, call); };
+  if (!frame.pushed()) {
+    failed();
+    return false;
+  }
+
+  // ((Vibrator) activity.getSystemService(Context.VIBRATOR_SERVICE)).vibrate(ms)
+  const jmethodID getService = env->GetMethodID(env->GetObjectClass(activity_), "getSystemService",
+                                                "(Ljava/lang/String;)Ljava/lang/Object;");
+  if (failed()) return false;
+  const jstring name = NewJavaString(env, "vibrator");
+  if (failed()) return false;
+  const jobject service = env->CallObjectMethod(activity_, getService, name);
+  if (failed()) return false;
+  const jclass vibratorClass = env->FindClass("android/os/Vibrator");
+  if (failed()) return false;
+  if (service == nullptr || !env->IsInstanceOf(service, vibratorClass)) {
+    Report(call, "the device has no vibrator");
+    return false;
+  }
+  const jmethodID vibrate = env->GetMethodID(vibratorClass, "vibrate", "(J)V");
+  if (failed()) return false;
+  env->CallVoidMethod(service, vibrate, static_cast<jlong>(milliseconds));
+  return !failed();
+}
+
 JNIEnv* JniAndroidBridge::Env(std::string_view call) {
   if (vm_ == nullptr) {
     Report(call, "no JNI environment");

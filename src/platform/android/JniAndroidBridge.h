@@ -42,6 +42,9 @@ class JniAndroidBridge final : public AndroidBridge {
   // Starts an ACTION_VIEW intent of `url` from the current activity. False when that failed,
   // e.g. when no installed app handles the link.
   bool OpenLink(std::string_view url);
+  // One pulse of the device's vibrator (the activity's "vibrator" system service). False where
+  // there is none, or the call failed.
+  bool Vibrate(int milliseconds);
 
   // Handles handed out and not yet released.
   std::size_t liveHandles() const { return refs_.size(); }

@@ -1,12 +1,14 @@
 #include "platform/audio/Synth.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace vintrel {
 
 namespace {
+
+// Plain arithmetic only: the sounds need no library maths (which the page would have to carry).
+
+constexpr double kTau = 6.283185307179586;
 
 // A sine that glides from `from` to `to` Hz, with a quieter octave above it for colour.
 struct Tone {
@@ -19,26 +21,35 @@ struct Tone {
 };
 
 std::size_t Samples(float seconds, int rate) {
-  return static_cast<std::size_t>(std::ceil(seconds * static_cast<float>(rate)));
+  return static_cast<std::size_t>(seconds * static_cast<float>(rate)) + 1;
 }
 
 void Add(std::vector<float>& out, int rate, const Tone& t) {
   const std::size_t first = Samples(t.start, rate);
   const std::size_t count = Samples(t.length, rate);
   if (out.size() < first + count) out.resize(first + count, 0.0f);
-  const double dt = 1.0 / rate;
-  const double attack = 0.004;
-  const double decay = t.length / 4.5;
-  double phase = 0;
+  const std::size_t attack = static_cast<std::size_t>(rate) / 250;  // 4 ms
+  // The sine turns as a unit phasor (c, s), rotated a step each sample: for the small steps of
+  // audible pitches a short series gives the step's cosine and sine closely enough.
+  double c = 1;
+  double s = 0;
   for (std::size_t i = 0; i < count; ++i) {
-    const double time = static_cast<double>(i) * dt;
-    const double along = time / t.length;
-    const double hz = t.from + (t.to - t.from) * along;
-    phase += 2 * std::numbers::pi * hz * dt;
-    // Linear attack, exponential decay, and a cosine fade over the last tenth to exactly zero.
-    double envelope = std::min(1.0, time / attack) * std::exp(-time / decay);
-    if (along > 0.9) envelope *= 0.5 + 0.5 * std::cos(std::numbers::pi * (along - 0.9) / 0.1);
-    const double wave = std::sin(phase) + t.octave * std::sin(2 * phase);
+    const double along = static_cast<double>(i) / static_cast<double>(count - 1);
+    const double w = kTau * (t.from + (t.to - t.from) * along) / rate;
+    const double w2 = w * w;
+    const double cw = 1 - w2 / 2 * (1 - w2 / 12 * (1 - w2 / 30));
+    const double sw = w * (1 - w2 / 6 * (1 - w2 / 20 * (1 - w2 / 42)));
+    const double nc = c * cw - s * sw;
+    s = s * cw + c * sw;
+    c = nc;
+    const double norm = 1.5 - 0.5 * (c * c + s * s);  // keeps the phasor on the unit circle
+    c *= norm;
+    s *= norm;
+    // A short linear attack, then a decay that reaches exactly zero at the end.
+    const double rest = 1 - along;
+    const double envelope =
+        std::min(1.0, static_cast<double>(i) / static_cast<double>(attack)) * rest * rest * rest;
+    const double wave = s + t.octave * 2 * s * c;  // sin(2x) = 2 sin x cos x
     out[first + i] += static_cast<float>(t.level * envelope * wave);
   }
 }
@@ -46,9 +57,9 @@ void Add(std::vector<float>& out, int rate, const Tone& t) {
 // Scales the clip so that its loudest sample is `peak`.
 std::vector<float> Normalised(std::vector<float> clip, float peak) {
   float loudest = 0;
-  for (float s : clip) loudest = std::max(loudest, std::abs(s));
+  for (float v : clip) loudest = std::max(loudest, v < 0 ? -v : v);
   if (loudest > 0) {
-    for (float& s : clip) s *= peak / loudest;
+    for (float& v : clip) v *= peak / loudest;
   }
   return clip;
 }
@@ -59,10 +70,9 @@ std::vector<float> Make(int rate, std::initializer_list<Tone> tones, float peak)
   return Normalised(std::move(clip), peak);
 }
 
-// Each point step is a whole tone above the last.
-float PointPitch(int step) {
-  return 660.0f * std::pow(2.0f, static_cast<float>(step) * 2.0f / 12.0f);
-}
+// Each point step is a whole tone above the last (2^(k/6)).
+constexpr float kWholeTones[kPointSteps] = {1.0f,      1.122462f, 1.259921f, 1.414214f,
+                                            1.587401f, 1.781797f, 2.0f,      2.244924f};
 
 }  // namespace
 
@@ -77,7 +87,7 @@ SoundBank::SoundBank(int sampleRate) : rate_(sampleRate), clips_(kSoundCount + k
   clips_[Index(Sound::Move, 0)] = Make(r, {{0, 0.07f, 540, 400, 1, 0.15f}}, 0.22f);
   clips_[Index(Sound::Blocked, 0)] = Make(r, {{0, 0.12f, 150, 105, 1, 0.5f}}, 0.3f);
   for (int step = 0; step < kPointSteps; ++step) {
-    const float f = PointPitch(step);
+    const float f = 660.0f * kWholeTones[step];
     clips_[Index(Sound::Point, step)] =
         Make(r, {{0, 0.22f, f, f, 1}, {0, 0.22f, f * 1.5f, f * 1.5f, 0.2f, 0}}, 0.32f);
   }

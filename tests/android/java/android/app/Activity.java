@@ -8,4 +8,8 @@ public class Activity {
   public void startActivity(Intent intent) {
     throw new ActivityNotFoundException("No Activity found to handle " + intent);
   }
+
+  public Object getSystemService(String name) {
+    return null;
+  }
 }

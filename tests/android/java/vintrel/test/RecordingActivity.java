@@ -12,6 +12,7 @@ import java.util.HashSet;
 public final class RecordingActivity extends Activity {
   private final ArrayList<Intent> started = new ArrayList<>();
   private final HashSet<String> missing = new HashSet<>();
+  private RecordingVibrator vibrator = new RecordingVibrator();
 
   public void removeAppsFor(String scheme) {
     missing.add(scheme);
@@ -24,6 +25,20 @@ public final class RecordingActivity extends Activity {
       throw new ActivityNotFoundException("No Activity found to handle " + intent);
     }
     started.add(intent);
+  }
+
+  // A device without a vibrator: the service is null from now on.
+  public void removeVibrator() {
+    vibrator = null;
+  }
+
+  public RecordingVibrator vibrator() {
+    return vibrator;
+  }
+
+  @Override
+  public Object getSystemService(String name) {
+    return name.equals("vibrator") ? vibrator : null;
   }
 
   public int startedCount() {
