@@ -22,7 +22,6 @@
 #include "platform/web/Notice.h"
 #include "platform/web/Tee.h"
 #include "platform/web/WebAnalytics.h"
-#include "platform/web/WebAudio.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebLoop.h"
 #include "platform/web/WebOsBridge.h"
@@ -60,9 +59,7 @@ struct WebGame {
   InProcessAndroidBridge android{os, log};
   PageRecording recording;  // before the engine: it takes the settings as the game finds them
   Engine engine;
-  WebSound sound;
-  WebVibrator vibrator;
-  Feedback feedback{engine, &sound, &vibrator};
+  Feedback feedback{engine};
   CanvasRenderer canvas{kCanvas};
   WebInput input{engine, GameBack, canvas, kCanvas};
   WebLoop loop{engine, canvas, input, notice};

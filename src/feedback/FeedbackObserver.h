@@ -22,7 +22,7 @@ class FrameChangeListener {
 class FeedbackObserver final : public EngineObserver {
  public:
   void Listen(FrameChangeListener& listener) { listeners_.push_back(&listener); }
-  void ButtonPressed(std::string_view operation) override { watch_.Pressed(operation); }
+  void ButtonPressed(std::string_view) override { watch_.Pressed(); }
   void FrameStarting(const Engine& engine) override { watch_.FrameStarting(engine); }
   void FrameDone(const Engine& engine) override;
   const FrameChanges& last() const { return changes_; }

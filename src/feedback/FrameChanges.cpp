@@ -5,7 +5,6 @@ namespace vintrel {
 void FrameChanges::Clear() {
   frame = 0;
   sceneStarted = false;
-  scene.clear();
   gameStarted.reset();
   moved.clear();
   created.clear();
@@ -16,7 +15,7 @@ void FrameChanges::Clear() {
   score = 0;
   endShown = false;
   finished.reset();
-  pressed.clear();
+  presses = 0;
 }
 
 }  // namespace vintrel

@@ -36,7 +36,6 @@ struct FrameChanges {
   // A scene went live since the last frame (a switch or a reload): nothing below compares with
   // the scene before it.
   bool sceneStarted = false;
-  std::string scene;
   std::optional<GameStart> gameStarted;  // a game of a grid mode began with that scene
 
   // Circles that changed cell (on before and after), that appeared, and that were destroyed or
@@ -54,7 +53,7 @@ struct FrameChanges {
   int score = 0;
   bool endShown = false;               // the board's end message appeared
   std::optional<GameResult> finished;  // the game manager closed the game, its best decided
-  std::vector<std::string> pressed;    // buttons pressed since the last frame, by operation
+  int presses = 0;                     // buttons pressed since the last frame
 
   void Clear();
 };

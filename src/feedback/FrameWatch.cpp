@@ -68,11 +68,10 @@ void FrameWatch::FrameStarting(const Engine& engine) {
 void FrameWatch::Observe(const Engine& engine, FrameChanges& changes) {
   changes.Clear();
   changes.frame = engine.frame();
-  changes.pressed.swap(pressed_);
-  pressed_.clear();
+  changes.presses = presses_;
+  presses_ = 0;
   Read(engine, now_);
   const Scene* scene = engine.scene();
-  changes.scene = scene != nullptr ? scene->name() : "";
   changes.score = now_.score;
 
   if (!seen_ || now_.sceneKey != lastScene_) {

@@ -16,7 +16,7 @@ class InputFrame;
 // texts, and the frame's input.
 class FrameWatch {
  public:
-  void Pressed(std::string_view operation) { pressed_.emplace_back(operation); }
+  void Pressed() { ++presses_; }
   // The state the frame starts from, what it is compared with: whatever happened between frames
   // (a scene loaded, a script's fixtures) is not the frame's doing.
   void FrameStarting(const Engine& engine);
@@ -50,7 +50,7 @@ class FrameWatch {
   std::uint64_t lastScene_ = 0;  // the scene the last frame ended in
   bool seen_ = false;
   Vec2 swipeFrom_{};  // where the board measures the next swipe from, as it does
-  std::vector<std::string> pressed_;
+  int presses_ = 0;
 };
 
 }  // namespace vintrel

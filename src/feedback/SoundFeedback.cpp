@@ -7,11 +7,11 @@
 namespace vintrel {
 
 void SoundFeedback::OnFrameChanges(const FrameChanges& c) {
-  const bool any = !c.pressed.empty() || !c.moves.empty() || c.points > 0 || c.endShown ||
-                   (c.finished && c.finished->newBest);
+  const bool any =
+      c.presses > 0 || !c.moves.empty() || c.points > 0 || c.endShown || (c.finished && c.finished->newBest);
   // The setting is read only when there is something to say: most frames change nothing.
   if (!any || !SoundOn(settings_)) return;
-  if (!c.pressed.empty()) Play(Sound::Tap);
+  if (c.presses > 0) Play(Sound::Tap);
   if (c.blocked) {
     Play(Sound::Blocked);
   } else if (!c.moves.empty()) {

@@ -13,26 +13,6 @@ using ui::Place;
 
 const Picture kSun{"day", "\u2600", 0.6f};
 const Picture kMoon{"night", "\u263E", 0.8f};  // the crescent is thin: draw it larger
-// The font has no loudspeaker: a cone with sound waves, and the cone crossed out.
-const Picture kSoundOn{"sound", "\u25C0)", 0.5f};
-const Picture kSoundOff{"silent", "\u25C0\u2715", 0.5f};
-
-// The sound button, top left across from the rules button. Built after everything else the menu
-// has, from the added id range, so that every other object keeps its id.
-void BuildSoundButton(Scene& scene, GameObject& panel) {
-  GameObject& o = scene.CreateAdded("SoundButton", &panel);
-  o.AddComponent<ScreenRect>(Place{{0, 1}, {110, -110}, {130, 130}});
-  auto& image = o.AddComponent<ScreenImage>();
-  image.color = palette::kButton;
-  image.cornerRadius = 65;
-  auto& sound = o.AddComponent<SoundSwitch>();
-  sound.icon = &image;
-  sound.on = kSoundOn;
-  sound.off = kSoundOff;
-  sound.onColor = palette::kInk;
-  sound.offColor = {palette::kInk.r, palette::kInk.g, palette::kInk.b, 0.55f};
-  o.AddComponent<Button>().Bind(sound, &SoundSwitch::OnSoundSwitch, "OnSoundSwitch");
-}
 }  // namespace
 
 void BuildMenuScene(Scene& scene) {
@@ -92,6 +72,7 @@ void BuildMenuScene(Scene& scene) {
                  &HelpOverlay::Open, "OpenHelp");
 
   BuildHelpOverlay(scene, menu, help);
+  // Last, from the added id range, so that every other object keeps its id.
   BuildSoundButton(scene, panel);
 }
 

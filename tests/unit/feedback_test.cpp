@@ -180,11 +180,10 @@ TEST_F(Feedback, AGameStartsWithItsScoreAndBest) {
   const auto started = std::find_if(changes.frames.begin(), changes.frames.end(),
                                     [](const FrameChanges& f) { return f.gameStarted; });
   ASSERT_NE(started, changes.frames.end());
-  EXPECT_EQ(started->scene, "Game");
   EXPECT_EQ(started->gameStarted->score, 0);
   EXPECT_EQ(started->gameStarted->best, 12);
   // The grid button's press comes with the frame that switched to the game.
-  EXPECT_EQ(started->pressed, std::vector<std::string>{"FourStart"});
+  EXPECT_EQ(started->presses, 1);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"tap"});
 }
 

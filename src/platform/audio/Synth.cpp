@@ -64,10 +64,42 @@ std::vector<float> Normalised(std::vector<float> clip, float peak) {
   return clip;
 }
 
-std::vector<float> Make(int rate, std::initializer_list<Tone> tones, float peak) {
+// A clip: up to four tones, scaled to its peak.
+struct Recipe {
+  Sound sound;
+  float peak;
+  int tones;
+  Tone tone[4];
+};
+
+constexpr Recipe kRecipes[] = {
+    {Sound::Move, 0.22f, 1, {{0, 0.07f, 540, 400, 1, 0.15f}}},
+    {Sound::Blocked, 0.3f, 1, {{0, 0.12f, 150, 105, 1, 0.5f}}},
+    {Sound::Point, 0.32f, 2, {{0, 0.22f, 660, 660, 1}, {0, 0.22f, 990, 990, 0.2f, 0}}},
+    {Sound::End,
+     0.35f,
+     3,
+     {{0, 0.24f, 587, 587, 1}, {0.16f, 0.24f, 494, 494, 1}, {0.32f, 0.5f, 392, 392, 1}}},
+    {Sound::Best,
+     0.38f,
+     4,
+     {{0, 0.16f, 523, 523, 1},
+      {0.09f, 0.16f, 659, 659, 1},
+      {0.18f, 0.16f, 784, 784, 1},
+      {0.27f, 0.5f, 1047, 1047, 1}}},
+    {Sound::Tap, 0.15f, 1, {{0, 0.03f, 1400, 1100, 1, 0}}},
+};
+
+// `pitch` raises every tone of the recipe by that ratio.
+std::vector<float> Make(int rate, const Recipe& recipe, float pitch) {
   std::vector<float> clip;
-  for (const Tone& t : tones) Add(clip, rate, t);
-  return Normalised(std::move(clip), peak);
+  for (int i = 0; i < recipe.tones; ++i) {
+    Tone t = recipe.tone[i];
+    t.from *= pitch;
+    t.to *= pitch;
+    Add(clip, rate, t);
+  }
+  return Normalised(std::move(clip), recipe.peak);
 }
 
 // Each point step is a whole tone above the last (2^(k/6)).
@@ -83,23 +115,10 @@ std::size_t SoundBank::Index(Sound sound, int step) {
 }
 
 SoundBank::SoundBank(int sampleRate) : rate_(sampleRate), clips_(kSoundCount + kPointSteps - 1) {
-  const int r = rate_;
-  clips_[Index(Sound::Move, 0)] = Make(r, {{0, 0.07f, 540, 400, 1, 0.15f}}, 0.22f);
-  clips_[Index(Sound::Blocked, 0)] = Make(r, {{0, 0.12f, 150, 105, 1, 0.5f}}, 0.3f);
-  for (int step = 0; step < kPointSteps; ++step) {
-    const float f = 660.0f * kWholeTones[step];
-    clips_[Index(Sound::Point, step)] =
-        Make(r, {{0, 0.22f, f, f, 1}, {0, 0.22f, f * 1.5f, f * 1.5f, 0.2f, 0}}, 0.32f);
+  for (const Recipe& r : kRecipes) {
+    const int steps = r.sound == Sound::Point ? kPointSteps : 1;
+    for (int step = 0; step < steps; ++step) clips_[Index(r.sound, step)] = Make(rate_, r, kWholeTones[step]);
   }
-  clips_[Index(Sound::End, 0)] =
-      Make(r, {{0, 0.24f, 587, 587, 1}, {0.16f, 0.24f, 494, 494, 1}, {0.32f, 0.5f, 392, 392, 1}}, 0.35f);
-  clips_[Index(Sound::Best, 0)] = Make(r,
-                                       {{0, 0.16f, 523, 523, 1},
-                                        {0.09f, 0.16f, 659, 659, 1},
-                                        {0.18f, 0.16f, 784, 784, 1},
-                                        {0.27f, 0.5f, 1047, 1047, 1}},
-                                       0.38f);
-  clips_[Index(Sound::Tap, 0)] = Make(r, {{0, 0.03f, 1400, 1100, 1, 0}}, 0.15f);
 }
 
 }  // namespace vintrel
