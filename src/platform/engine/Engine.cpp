@@ -84,6 +84,7 @@ void Engine::TickLogic(const InputFrame& input) {
   DestroyDue();
   inFrame_ = false;
   if (requested_) SwitchScene();
+  if (observer_ != nullptr) observer_->FrameDone(*this);
 }
 
 void Engine::UpdateAll() {
@@ -111,7 +112,6 @@ void Engine::UpdateAll() {
 
 void Engine::FinishFrame() {
   scheduler_.ResumeEndOfFrame();
-  if (observer_ != nullptr) observer_->FrameDone(*this);
   input_.Clear();
 }
 

@@ -42,7 +42,8 @@ class EngineObserver {
   virtual void ButtonPressed(std::string_view operation) = 0;
   // A frame begins, its input set, before any behaviour updates.
   virtual void FrameStarting(const Engine& engine) = 0;
-  // A frame has finished: its logic, destructions, scene switch and end-of-frame waits.
+  // A frame's logic has run: its behaviours, routines, destructions and scene switch; before it
+  // is drawn (so a drawing can follow what it changed) and before its end-of-frame waits.
   virtual void FrameDone(const Engine& engine) = 0;
 };
 
