@@ -21,6 +21,7 @@
 #include "platform/web/ConsoleLog.h"
 #include "platform/web/Notice.h"
 #include "platform/web/Tee.h"
+#include "platform/web/WebAudio.h"
 #include "platform/web/WebAnalytics.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebLoop.h"
@@ -59,7 +60,9 @@ struct WebGame {
   InProcessAndroidBridge android{os, log};
   PageRecording recording;  // before the engine: it takes the settings as the game finds them
   Engine engine;
-  Feedback feedback{engine};
+  WebSound sound;
+  WebVibrator vibrator;
+  Feedback feedback{engine, &sound, &vibrator};
   CanvasRenderer canvas{kCanvas};
   WebInput input{engine, GameBack, canvas, kCanvas};
   WebLoop loop{engine, canvas, input, notice};
