@@ -44,9 +44,11 @@ void FrameWatch::Read(const Engine& engine, State& state) const {
   if (scene == nullptr) return;
   if (!scene->objects().empty()) state.sceneKey = scene->objects().front()->id();
   for (const auto& o : scene->objects()) {
-    if (o->GetComponent<Blocks>() == nullptr) continue;
+    // Switched-off objects first, and never read: reading one would have the board write out
+    // the groups it keeps them in.
+    if (!o->activeInHierarchy() || o->GetComponent<Blocks>() == nullptr) continue;
     const Vec3 p = o->position();
-    state.circles.push_back({o->id(), {p.x, p.y}, o->activeInHierarchy()});
+    state.circles.push_back({o->id(), {p.x, p.y}});
   }
   if (const GameMg* mg = FindGameMg(*scene)) {
     state.score = mg->Score;
@@ -97,27 +99,19 @@ void FrameWatch::Observe(const Engine& engine, FrameChanges& changes) {
 }
 
 void FrameWatch::Circles(FrameChanges& changes) const {
-  // Both lists are in creation order, which is id order.
+  // Both lists hold the circles that are on, in creation order, which is id order.
   auto old = before_.circles.begin();
+  const auto oldEnd = before_.circles.end();
   for (const CircleState& c : now_.circles) {
-    while (old != before_.circles.end() && old->id < c.id) {
-      if (old->on) changes.removed.push_back(old->id);
-      ++old;
-    }
-    const bool known = old != before_.circles.end() && old->id == c.id;
-    if (!known) {
-      if (c.on) changes.created.push_back(c.id);
+    for (; old != oldEnd && old->id < c.id; ++old) changes.removed.push_back(old->id);
+    if (old == oldEnd || old->id != c.id) {
+      changes.created.push_back(c.id);
       continue;
     }
-    if (old->on && !c.on) changes.removed.push_back(c.id);
-    if (!old->on && c.on) changes.created.push_back(c.id);
-    if (old->on && c.on && (old->at.x != c.at.x || old->at.y != c.at.y))
-      changes.moved.push_back({c.id, old->at, c.at});
+    if (old->at.x != c.at.x || old->at.y != c.at.y) changes.moved.push_back({c.id, old->at, c.at});
     ++old;
   }
-  for (; old != before_.circles.end(); ++old) {
-    if (old->on) changes.removed.push_back(old->id);
-  }
+  for (; old != oldEnd; ++old) changes.removed.push_back(old->id);
 }
 
 void FrameWatch::Moves(const Engine& engine, float swipeThreshold, FrameChanges& changes) {

@@ -27,11 +27,10 @@ class FrameWatch {
   struct CircleState {
     std::uint64_t id;
     Vec2 at;
-    bool on;
   };
   struct State {
     std::uint64_t sceneKey = 0;        // the scene's first object id: ids are never reused
-    std::vector<CircleState> circles;  // by id
+    std::vector<CircleState> circles;  // those switched on, by id
     int score = 0;
     int mode = 0;               // the game manager's grid mode, 0 for none
     int best = 0;               // its grid's best as the game manager holds it
