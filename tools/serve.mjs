@@ -107,6 +107,8 @@ function matches(ifNoneMatch, etag) {
 }
 
 // `onRequest({method, path, status, encoding})`, when given, hears of every answer (for tests).
+const ICONS = /^\/icon-\d+\.png$/;
+
 export async function serve(siteDir, port = 0, {quiet = true, onRequest} = {}) {
   const root = await realpath(resolve(siteDir));
   const server = createServer(async (req, res) => {
@@ -126,8 +128,10 @@ export async function serve(siteDir, port = 0, {quiet = true, onRequest} = {}) {
     const headers = {
       "Content-Type": TYPES[extname(found.file).toLowerCase()] ?? "application/octet-stream",
       // Every visit checks for a new build, which costs a 304 when there is none; the service
-      // worker keeps the game playable offline.
-      "Cache-Control": "no-cache",
+      // worker keeps the game playable offline. The home-screen icons are fetched by the browser
+      // itself, as well as by the worker's install: a day's max-age keeps the later of the two
+      // in the HTTP cache instead of a second request.
+      "Cache-Control": ICONS.test(pathname) ? "max-age=86400" : "no-cache",
       ETag: etag,
       "Last-Modified": new Date(found.mtimeMs).toUTCString(),
       Vary: "Accept-Encoding",
