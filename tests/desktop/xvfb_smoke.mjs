@@ -38,9 +38,10 @@ async function startGame(name) {
   });
   const exited = new Promise((resolve) => child.on('exit', (code, signal) => resolve({ code, signal })));
   const { id, w, h } = findWindow(env());
-  await sleep(300);
+  // The window is mapped before its first frame; on a busy machine that frame can take a while.
+  await sleep(1000);
   xdo('mousemove', '--window', id, String(Math.round(w / 2)), String(gridButtonY(w, h, 3)), 'click', '1');
-  await sleep(800);
+  await sleep(1200);
   return { child, exited, id, w, h, dump, shot, record };
 }
 
