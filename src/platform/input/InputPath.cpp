@@ -34,6 +34,7 @@ bool InputPath::Holds(int finger) const {
 
 void InputPath::Down(int finger, Vec2 at) {
   if (Holds(finger)) Cancel(finger);  // its up event was lost
+  focus_ = 0;                         // pointing ends keyboard use: the ring goes
   pointers_.push_back({finger, at, screen_.ButtonAt(at, width_, height_, pointScale_), false});
   tracker_.Down(finger, at);
 }
@@ -83,6 +84,21 @@ bool InputPath::KeyUp(InputKey key) {
   return true;
 }
 
+bool InputPath::KeyDown(InputKey key, bool shift, bool repeat) {
+  switch (key) {
+    case InputKey::Tab:
+      focus_ = screen_.NextButton(focusRing(), shift, width_, height_, pointScale_);
+      return true;
+    case InputKey::Enter:
+    case InputKey::Space:
+      if (repeat || focusRing() == 0) return false;
+      soon_.push_back(focus_);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void InputPath::GoBack() {
   const BackTarget back = screen_.Back();
   if (back.button != 0) {
@@ -124,6 +140,11 @@ void InputPath::TakeFrame(InputFrame& frame) {
   }
   tracker_.Emit(frame);
   if (!presses_.empty()) RunPresses(frame);
+  if (!soon_.empty()) {
+    const std::vector<std::uint64_t> soon = std::move(soon_);
+    soon_.clear();
+    for (const std::uint64_t id : soon) PressButton(id);
+  }
   if (listener_ != nullptr) listener_->Frame(frame);
 }
 

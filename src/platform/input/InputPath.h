@@ -15,7 +15,8 @@ namespace vintrel {
 inline constexpr float kSwipeTravel = 20;
 
 // The keys a front end hands on, whatever its platform calls them. Arrows are the game's; the
-// others steer the screen (Escape goes back; Tab, Enter and Space are not routed yet).
+// others steer the screen (Escape goes back; Tab moves the keyboard focus over the buttons, Enter
+// and Space press the focused one).
 enum class InputKey : std::uint8_t { Left, Right, Up, Down, Escape, Tab, Enter, Space };
 
 // Where back goes: the button that goes back (its object id), else a scene to load at once, else
@@ -37,6 +38,12 @@ class InputScreen {
   virtual void Press(std::uint64_t id) = 0;
   virtual BackTarget Back() const = 0;
   virtual void LoadSceneNow(const std::string& name) = 0;
+  // The active button after (or before) object `from` in reading order, round and round; the
+  // first (or last) when `from` is none of them; 0 when the screen has no button.
+  virtual std::uint64_t NextButton(std::uint64_t /*from*/, bool /*backwards*/, float /*width*/,
+                                   float /*height*/, float /*pointScale*/) const {
+    return 0;
+  }
 };
 
 // Sees what the input path hands to the game, in order (a recording of the session).
@@ -85,13 +92,25 @@ class InputPath final : public FrameInput {
 
   // A key's release; false when it means nothing here.
   bool KeyUp(InputKey key);
-  // Whether the key means anything here (a front end then keeps its default action away).
+  // A key's press (or its repeat): Tab and Shift+Tab move the keyboard focus; Enter and Space
+  // press the focused button in the next frame, as a tap on it would. False when it means nothing.
+  bool KeyDown(InputKey key, bool shift, bool repeat);
+  // Whether the key's release means anything here (a front end then keeps its default action away).
   static bool Handles(InputKey key) { return key <= InputKey::Escape; }
+  // The focused button while it is on the screen (the ring to draw), 0 for none.
+  std::uint64_t focusRing() const { return focus_ != 0 && screen_.Operation(focus_) != nullptr ? focus_ : 0; }
+  // The page moved its own focus (a screen reader).
+  void SetFocus(std::uint64_t id) { focus_ = id; }
+  // Presses the button of object `id` in the next frame, as a tap on it would (a screen reader's
+  // click, a page's focused button).
+  void PressSoon(std::uint64_t id) { soon_.push_back(id); }
   // Back found nowhere to go: a front end that can close, closes.
   bool leaveAsked() const { return leave_; }
 
   void TakeFrame(InputFrame& frame) override;
-  bool Busy() const override { return !keys_.empty() || tracker_.Busy() || !presses_.empty(); }
+  bool Busy() const override {
+    return !keys_.empty() || tracker_.Busy() || !presses_.empty() || !soon_.empty();
+  }
   bool Urgent() const override { return !keys_.empty() || tracker_.EndWaiting(); }
 
  private:
@@ -116,8 +135,10 @@ class InputPath final : public FrameInput {
   float width_ = 1, height_ = 1, pointScale_ = 1;
   TouchTracker tracker_;
   std::vector<Pointer> pointers_;
-  std::vector<Press> presses_;  // taps whose end the game has not seen yet
-  std::vector<Key> keys_;       // releases waiting, oldest first
+  std::vector<Press> presses_;       // taps whose end the game has not seen yet
+  std::vector<Key> keys_;            // releases waiting, oldest first
+  std::vector<std::uint64_t> soon_;  // buttons pressed by the keyboard, for the next frame
+  std::uint64_t focus_ = 0;          // object id of the button the keyboard reached
   bool leave_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/ReadingOrder.h"
 
 namespace vintrel {
 
@@ -26,6 +27,14 @@ void SceneScreen::Press(std::uint64_t id) {
 BackTarget SceneScreen::Back() const {
   const Scene* scene = engine_.scene();
   return scene != nullptr && back_ ? back_(*scene) : BackTarget{};
+}
+
+std::uint64_t SceneScreen::NextButton(std::uint64_t from, bool backwards, float width, float height,
+                                      float pointScale) const {
+  const Scene* scene = engine_.scene();
+  if (scene == nullptr) return 0;
+  return NextInReadingOrder(ButtonsInReadingOrder(*scene, MappingFor(*scene, width, height, pointScale)),
+                            from, backwards);
 }
 
 void SceneScreen::LoadSceneNow(const std::string& name) {

@@ -21,6 +21,8 @@ class SceneScreen final : public InputScreen {
   void Press(std::uint64_t id) override;
   BackTarget Back() const override;
   void LoadSceneNow(const std::string& name) override;
+  std::uint64_t NextButton(std::uint64_t from, bool backwards, float width, float height,
+                           float pointScale) const override;
 
  private:
   Engine& engine_;

@@ -60,7 +60,11 @@ int InputRouter::FingerId(const SDL_TouchFingerEvent& e) const {
 
 bool InputRouter::OnKey(const SDL_KeyboardEvent& e) {
   InputKey key{};
-  if (e.type != SDL_KEYUP || !KeyOf(e.keysym.sym, key)) return false;
+  if (!KeyOf(e.keysym.sym, key)) return false;
+  if (e.type == SDL_KEYDOWN) {
+    if ((e.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return false;
+    return path_.KeyDown(key, (e.keysym.mod & KMOD_SHIFT) != 0, e.repeat != 0);
+  }
   return path_.KeyUp(key);
 }
 

@@ -126,7 +126,7 @@ bool WindowLoop::Tick(int due) {
   }
   const Viewport v = router_.viewport();
   return driver_.DrawnFrame(due, static_cast<float>(v.pixelWidth), static_cast<float>(v.pixelHeight),
-                            DrawOptions{v.pointScale(), 0});
+                            DrawOptions{v.pointScale(), router_.path().focusRing()});
 }
 
 void WindowLoop::Present() {
@@ -160,7 +160,8 @@ std::vector<std::uint8_t> WindowLoop::Snapshot(int& width, int& height) {
   height = v.pixelHeight;
   if (const Scene* scene = engine_.scene()) {
     DrawList list;
-    DrawScene(*scene, &notices_, width, height, painter_, list, DrawOptions{v.pointScale(), 0});
+    DrawScene(*scene, &notices_, width, height, painter_, list,
+              DrawOptions{v.pointScale(), router_.path().focusRing()});
   }
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
   if (SDL_RenderReadPixels(window_.renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width * 4) !=

@@ -117,7 +117,20 @@ EM_BOOL WebInput::OnMouse(int type, const EmscriptenMouseEvent* event, void* sel
 EM_BOOL WebInput::OnKey(int type, const EmscriptenKeyboardEvent* event, void* self) {
   auto& in = *static_cast<WebInput*>(self);
   InputKey key{};
-  if (Modified(*event) || !KeyOf(event->key, key) || !InputPath::Handles(key)) return EM_FALSE;
+  if (Modified(*event) || !KeyOf(event->key, key)) return EM_FALSE;
+  // Tab walks the game's buttons, in place of the page's own order; Enter and Space press the
+  // focused one.
+  if (key == InputKey::Tab || key == InputKey::Enter || key == InputKey::Space) {
+    if (type != EMSCRIPTEN_EVENT_KEYDOWN) return key == InputKey::Tab ? EM_TRUE : EM_FALSE;
+    // The focus walks the buttons as the canvas lays them out now.
+    in.path_.SetScreenSize(static_cast<float>(in.canvas_.width()), static_cast<float>(in.canvas_.height()),
+                           in.canvas_.pointScale());
+    if (!in.path_.KeyDown(key, event->shiftKey, event->repeat))
+      return key == InputKey::Tab ? EM_TRUE : EM_FALSE;
+    in.Wake();
+    return EM_TRUE;
+  }
+  if (!InputPath::Handles(key)) return EM_FALSE;
   // A key the game takes on its release keeps the page from scrolling on its press too.
   if (type == EMSCRIPTEN_EVENT_KEYDOWN) return EM_TRUE;
   if (!in.path_.KeyUp(key)) return EM_FALSE;

@@ -7,7 +7,7 @@
 namespace vintrel {
 
 WebLoop::WebLoop(Engine& engine, CanvasRenderer& canvas, WebInput& input, Notice& notice)
-    : canvas_(canvas), driver_(engine, input.path()) {
+    : canvas_(canvas), input_(input.path()), driver_(engine, input.path()) {
   driver_.SetOverlay(&notice);
 }
 
@@ -38,7 +38,7 @@ bool WebLoop::Frame(double milliseconds) {
   if (canvas_.Fit()) driver_.Invalidate();
   const int due = driver_.Due(milliseconds / 1000.0);
   if (driver_.DrawnFrame(due, static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()),
-                         DrawOptions{canvas_.pointScale(), 0})) {
+                         DrawOptions{canvas_.pointScale(), input_.focusRing()})) {
     canvas_.Draw(driver_.drawList());
   }
   running_ = !driver_.Idle();

@@ -6,6 +6,7 @@
 namespace vintrel {
 
 class CanvasRenderer;
+class InputPath;
 class Engine;
 class Notice;
 class WebInput;
@@ -33,6 +34,7 @@ class WebLoop {
   bool Frame(double milliseconds);
 
   CanvasRenderer& canvas_;
+  InputPath& input_;
   FrameDriver driver_;
   bool running_ = false;
 };
