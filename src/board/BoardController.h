@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/SlideStep.h"
 #include "board/SwitchedOffGroups.h"
 #include "circles/Blocks.h"
 #include "platform/engine/Behaviour.h"
@@ -15,7 +16,6 @@
 #include "platform/engine/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputPath.h"
-#include "platform/physics/Raycast.h"
 #include "platform/render/Components.h"
 
 namespace vintrel {
@@ -42,10 +42,9 @@ class BoardController : public Behaviour {
  private:
   std::vector<GameObject*> cirlces;
   std::vector<Position> posprecircles;
-  // The list as the slide step walks it, and the step's scratch, kept between moves.
+  // The list as the slide step walks it, and the step's scratch.
   SwitchedOffGroups walk;
-  std::vector<int> laneOf;
-  std::vector<std::pair<std::size_t, int>> inLaneOrder;
+  SlideScratch scratch;
 
  public:
   [[no_unique_address]] std::conditional_t<kHasNumPos, std::array<float, 4>, NoStartCandidates> mynumpos =
@@ -113,21 +112,6 @@ class BoardController : public Behaviour {
     walk.Appended(*circle);
   }
 
-  // Takes every copy of the circle off the list. The walk knows how many there are, and a circle
-  // that dies is a young one near the end of the list.
-  void Unlist(const GameObject& circle) {
-    if (const auto copies = walk.Copies(circle)) {
-      for (std::size_t i = cirlces.size(), left = *copies; left > 0 && i-- > 0;) {
-        if (cirlces[i] != &circle) continue;
-        cirlces.erase(cirlces.begin() + static_cast<std::ptrdiff_t>(i));
-        --left;
-      }
-    } else {
-      std::erase(cirlces, &circle);
-    }
-    walk.Erased(circle);
-  }
-
   static auto DefaultNumPos() {
     if constexpr (kHasNumPos) {
       return std::array<float, 4>{-1.5f, -0.5f, 0.5f, 1.5f};
@@ -170,80 +154,7 @@ class BoardController : public Behaviour {
     }
   }
 
-  static constexpr float Lane(int i, int sign) {
-    return sign > 0 ? e - static_cast<float>(i) : -e + static_cast<float>(i);
-  }
-
-  // One slide step towards (dx, dy): lanes from the leading edge back, each circle of the lane one
-  // cell on when the ray finds the next cell free and it is not on the leading edge. The ray sees
-  // moves made earlier in the step, so a line with a gap ahead advances together.
-  //
-  // One walk of the list sorts its circles into lanes (list order within a lane) rather than a walk
-  // per lane: a circle only ever moves into a lane already done, so each is met in the lane where
-  // the step found it, as lane-by-lane walks would meet it. The leading lane never moves. A group
-  // of switched-off circles (`SwitchedOffGroups`) goes where its first member would go.
-  void Slide(int dx, int dy) {
-    const bool horizontal = dx != 0;
-    const int sign = horizontal ? dx : dy;
-    const Vec3 axis = horizontal ? gameObject()->right() : gameObject()->up();
-    const Vec2 direction{axis.x * static_cast<float>(sign), axis.y * static_cast<float>(sign)};
-    walk.Refresh(cirlces);
-    const auto& entries = walk.entries();
-    // Counting sort by lane, stable, so list order holds within a lane.
-    std::array<std::size_t, N + 1> starts{};
-    laneOf.resize(entries.size());
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-      const auto& entry = entries[k];
-      laneOf[k] = LaneOf(entry.single != nullptr ? entry.single->position() : walk.group(entry.group).at,
-                         horizontal, sign);
-      ++starts[static_cast<std::size_t>(laneOf[k])];
-    }
-    std::size_t next = 0;
-    for (std::size_t& start : starts) next += std::exchange(start, next);
-    inLaneOrder.resize(entries.size());
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-      inLaneOrder[starts[static_cast<std::size_t>(laneOf[k])]++] = {k, laneOf[k]};
-    }
-    // starts[0] is now where lane 1 begins and starts[N - 1] where the circles in no lane begin.
-    for (std::size_t k = starts[0]; k < starts[static_cast<std::size_t>(N - 1)]; ++k) {
-      const auto [index, lane] = inLaneOrder[k];
-      const auto& entry = entries[index];
-      if (entry.single != nullptr) {
-        SlideOne(*entry.single, lane, dx, dy, direction);
-      } else if (!walk.holding()) {
-        // Written out during this step: the members go one by one, as they would have together.
-        for (const auto& m : walk.group(entry.group).members) SlideOne(*m.circle, lane, dx, dy, direction);
-      } else if (const Vec3 p = walk.group(entry.group).at; !Blocked(p, dx, dy, direction)) {
-        walk.Move(entry.group, {p.x + static_cast<float>(dx), p.y + static_cast<float>(dy), 0});
-      }
-    }
-  }
-
-  void SlideOne(GameObject& circle, int lane, int dx, int dy, Vec2 direction) {
-    // A circle listed twice may have moved on at its first place in the walk.
-    if (LaneOf(circle, dx != 0, dx != 0 ? dx : dy) != lane) return;
-    const Vec3 p = circle.position();
-    if (Blocked(p, dx, dy, direction)) return;
-    circle.SetPosition({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy), 0});
-    if (auto* block = circle.GetComponent<Blocks>()) block->Changevalue();
-  }
-
-  bool Blocked(Vec3 p, int dx, int dy, Vec2 direction) const {
-    const Vec2 start{p.x + 0.5f * static_cast<float>(dx), p.y + 0.5f * static_cast<float>(dy)};
-    return Raycast(gameObject()->scene(), start, direction, 0.5f);
-  }
-
-  // The lane of the step the circle stands in, counted from the leading edge; N for none.
-  static int LaneOf(const GameObject& circle, bool horizontal, int sign) {
-    return LaneOf(circle.position(), horizontal, sign);
-  }
-  static int LaneOf(Vec3 p, bool horizontal, int sign) {
-    const float coordinate = horizontal ? p.x : p.y;
-    const float fromEdge = sign > 0 ? e - coordinate : coordinate + e;
-    if (!(fromEdge >= 0 && fromEdge < static_cast<float>(N))) return N;
-    const int i = static_cast<int>(fromEdge);
-    return Lane(i, sign) == coordinate ? i : N;
-  }
+  void Slide(int dx, int dy) { SlideStep(N, walk, cirlces, gameObject()->scene(), dx, dy, scratch); }
 
   Position DrawCandidate() {
     if constexpr (kHasNumPos) {
@@ -281,7 +192,7 @@ class BoardController : public Behaviour {
       const Vec3 at = verticalEdge ? Vec3{edge, along, 0} : Vec3{along, edge, 0};
       if (circleNew != nullptr) List(Instantiate(*circleNew, at));
       engine().ForEachGameObjectWithTag("dead", [&](GameObject* dead) {
-        Unlist(*dead);
+        Unlist(cirlces, walk, *dead);
         Destroy(dead, 0.2);  // queued: the scene's objects stay as they are during the walk
       });
       break;

@@ -34,17 +34,15 @@ void SwitchedOffGroups::WriteBack() {
   if (!holding_) return;
   holding_ = false;
   stale_ = true;
-  for (std::uint32_t g = 0; g < groupCount_; ++g) {
-    const Group& group = groups_[g];
-    for (const Member& m : group.members) {
-      m.circle->DeferTo(nullptr);
-      m.circle->SetPosition(group.at);
-      const std::uint32_t moves = group.moved - m.joinedAt;
-      if (m.block == nullptr || moves == 0) continue;
-      // What that many calls of Changevalue leave, none of them reaching 0.
-      m.block->Myvalue = static_cast<std::int32_t>(static_cast<std::uint32_t>(m.block->Myvalue) - moves);
-      if (m.block->Mytext != nullptr) m.block->Mytext->number = m.block->Myvalue;
-    }
+  for (const Member& m : members_) {
+    const Group& group = groups_[m.group];
+    m.circle->DeferTo(nullptr);
+    m.circle->SetPosition(group.at);
+    const std::uint32_t moves = group.moved - m.joinedAt;
+    if (m.block == nullptr || moves == 0) continue;
+    // What that many calls of Changevalue leave, none of them reaching 0.
+    m.block->Myvalue = static_cast<std::int32_t>(static_cast<std::uint32_t>(m.block->Myvalue) - moves);
+    if (m.block->Mytext != nullptr) m.block->Mytext->number = m.block->Myvalue;
   }
 }
 
@@ -70,7 +68,6 @@ void SwitchedOffGroups::Erased(const GameObject& circle) {
     return;
   }
   std::erase_if(entries_, [&](const Entry& e) { return e.single == &circle; });
-  unmerged_ = true;
 }
 
 void SwitchedOffGroups::Cleared() {
@@ -81,14 +78,14 @@ void SwitchedOffGroups::Cleared() {
 void SwitchedOffGroups::Refresh(const std::vector<GameObject*>& list) {
   // A group whose next move would bring a number to 0 lets its members die one by one.
   for (std::uint32_t g = 0; g < groupCount_ && !stale_; ++g) {
-    if (!groups_[g].members.empty() && groups_[g].stepsLeft <= 1) stale_ = true;
+    if (groups_[g].size > 0 && groups_[g].stepsLeft <= 1) stale_ = true;
   }
-  if (stale_) {
-    Rebuild(list);
-    return;
+  // A circle switched off since it was listed may join a group.
+  for (std::size_t k = 0; k < entries_.size() && !stale_; ++k) {
+    const Entry& e = entries_[k];
+    if (e.single != nullptr && e.wasActive && !e.single->activeSelf()) stale_ = true;
   }
-  if (SwitchedOffSingles()) unmerged_ = true;
-  if (unmerged_) MergeNeighbours();
+  if (stale_) Rebuild(list);
 }
 
 void SwitchedOffGroups::Move(std::uint32_t g, Vec3 to) {
@@ -99,120 +96,52 @@ void SwitchedOffGroups::Move(std::uint32_t g, Vec3 to) {
 }
 
 // A circle may join a group while nothing can switch it back on or read it behind the group's
-// back: switched off itself at the root of the scene, kept by no one else, its number not 1 (the
-// next move would kill it), and showing that number, if at all, on itself.
-bool SwitchedOffGroups::Join(GameObject& circle, Member& member) const {
-  if (circle.deferredTo() != nullptr || circle.isTemplate() || circle.activeSelf() ||
-      circle.parent() != nullptr) {
-    return false;
-  }
-  member = {&circle, circle.GetComponent<Blocks>(), 0};
-  if (member.block == nullptr) return true;
-  if (static_cast<std::uint32_t>(member.block->Myvalue) == 1) return false;
-  return member.block->Mytext == nullptr || member.block->Mytext->gameObject() == &circle;
-}
-
-// Circles switched off since they were listed become groups of their own.
-bool SwitchedOffGroups::SwitchedOffSingles() {
-  bool grouped = false;
-  for (Entry& e : entries_) {
-    if (e.single == nullptr || !e.wasActive || e.single->activeSelf()) continue;
-    e.wasActive = false;
-    GameObject& circle = *e.single;
-    const auto listed =
-        std::count_if(entries_.begin(), entries_.end(), [&](const Entry& o) { return o.single == &circle; });
-    Member member;
-    if (listed != 1 || !Join(circle, member)) continue;
-    const std::uint32_t g = NewGroup(circle.position());
-    Add(g, member);
-    circle.DeferTo(this);
-    e = {nullptr, g, false};
-    holding_ = true;
-    grouped = true;
-  }
-  return grouped;
-}
-
-// Groups at one cell with no single between them in the list become one: in the list their
-// members have only other groups' members between them.
-void SwitchedOffGroups::MergeNeighbours() {
-  unmerged_ = false;
-  open_.clear();
-  bool merged = false;
-  for (std::size_t k = 0; k < entries_.size(); ++k) {
-    Entry& e = entries_[k];
-    if (e.single != nullptr) {
-      open_.clear();
-      continue;
-    }
-    const Vec3 at = groups_[e.group].at;
-    const auto it =
-        std::find_if(open_.begin(), open_.end(), [&](const auto& o) { return SameBits(o.first, at); });
-    if (it == open_.end()) {
-      open_.emplace_back(at, k);
-      continue;
-    }
-    Entry& first = entries_[it->second];
-    std::uint32_t keep = first.group;
-    std::uint32_t gone = e.group;
-    if (groups_[keep].members.size() < groups_[gone].members.size()) std::swap(keep, gone);
-    Group& into = groups_[keep];
-    Group& from = groups_[gone];
-    for (Member m : from.members) {
-      m.joinedAt = into.moved - (from.moved - m.joinedAt);
-      into.members.push_back(m);
-    }
-    into.stepsLeft = std::min(into.stepsLeft, from.stepsLeft);
-    from.members.clear();
-    unused_.push_back(gone);
-    first.group = keep;
-    e.group = kMerged;
-    merged = true;
-  }
-  if (merged)
-    std::erase_if(entries_, [](const Entry& e) { return e.single == nullptr && e.group == kMerged; });
+// back: switched off itself at the root of the scene, listed once, kept by no one else, its
+// number not 1 (the next move would kill it), and showing that number, if at all, on itself.
+bool SwitchedOffGroups::Join(GameObject& circle, Blocks*& block) {
+  if (circle.isTemplate() || circle.activeSelf() || circle.parent() != nullptr) return false;
+  block = circle.GetComponent<Blocks>();
+  if (block == nullptr) return true;
+  if (static_cast<std::uint32_t>(block->Myvalue) == 1) return false;
+  return block->Mytext == nullptr || block->Mytext->gameObject() == &circle;
 }
 
 std::uint32_t SwitchedOffGroups::NewGroup(Vec3 at) {
-  std::uint32_t g = 0;
-  if (!unused_.empty()) {
-    g = unused_.back();
-    unused_.pop_back();
-  } else {
-    g = groupCount_++;
-    if (groups_.size() < groupCount_) groups_.emplace_back();
-  }
-  Group& group = groups_[g];
-  group.at = at;
-  group.moved = 0;
-  group.stepsLeft = std::numeric_limits<std::uint64_t>::max();
-  group.members.clear();
+  const std::uint32_t g = groupCount_++;
+  if (groups_.size() < groupCount_) groups_.resize(groupCount_);
+  groups_[g] = {at, 0, 0, std::numeric_limits<std::uint64_t>::max()};
   return g;
 }
 
-void SwitchedOffGroups::Add(std::uint32_t g, const Member& member) {
+void SwitchedOffGroups::Add(std::uint32_t g, GameObject& circle, Blocks* block) {
   Group& group = groups_[g];
-  group.members.push_back({member.circle, member.block, group.moved});
-  group.stepsLeft = std::min(group.stepsLeft, StepsToZero(member.block));
+  members_.push_back({&circle, block, g, group.moved});
+  ++group.size;
+  group.stepsLeft = std::min(group.stepsLeft, StepsToZero(block));
+  circle.DeferTo(this);
 }
 
 void SwitchedOffGroups::Rebuild(const std::vector<GameObject*>& list) {
   WriteBack();
   entries_.clear();
-  for (std::uint32_t g = 0; g < groupCount_; ++g) groups_[g].members.clear();
+  members_.clear();
   groupCount_ = 0;
-  unused_.clear();
-  // A circle listed twice is walked twice, so it stays single.
-  sorted_.assign(list.begin(), list.end());
-  std::sort(sorted_.begin(), sorted_.end());
-  const auto listedOnce = [&](const GameObject* c) {
-    const auto [from, to] = std::equal_range(sorted_.begin(), sorted_.end(), c);
-    return to - from == 1;
-  };
+  // A circle listed twice is walked twice, so it stays single: the circles kept by no one are
+  // marked as met once (held by this, which holds nothing yet) or more often.
+  bool twice = false;
+  for (GameObject* c : list) {
+    if (c->deferredTo() == nullptr) {
+      c->DeferTo(this);
+    } else if (c->deferredTo() == this) {
+      c->DeferTo(&twice_);
+      twice = true;
+    }
+  }
   open_.clear();  // the groups a switched-off circle may join: no single since they began
   for (GameObject* c : list) {
-    Member member;
-    if (!listedOnce(c) || !Join(*c, member)) {
+    Blocks* block = nullptr;
+    if (c->deferredTo() != this || !Join(*c, block)) {
+      if (c->deferredTo() == this) c->DeferTo(nullptr);
       entries_.push_back({c, 0, c->activeSelf()});
       open_.clear();
       continue;
@@ -228,12 +157,15 @@ void SwitchedOffGroups::Rebuild(const std::vector<GameObject*>& list) {
       open_.emplace_back(at, entries_.size());
       entries_.push_back({nullptr, g, false});
     }
-    Add(g, member);
-    c->DeferTo(this);
+    Add(g, *c, block);
   }
-  holding_ = groupCount_ > 0;
+  if (twice) {
+    for (GameObject* c : list) {
+      if (c->deferredTo() == &twice_) c->DeferTo(nullptr);
+    }
+  }
+  holding_ = !members_.empty();
   stale_ = false;
-  unmerged_ = false;
 }
 
 }  // namespace vintrel

@@ -29,13 +29,14 @@ class SwitchedOffGroups final : public DeferredState {
   struct Member {
     GameObject* circle = nullptr;
     Blocks* block = nullptr;
+    std::uint32_t group = 0;
     std::uint32_t joinedAt = 0;  // the group's moves when it joined
   };
   struct Group {
     Vec3 at{};
     std::uint32_t moved = 0;
+    std::uint32_t size = 0;
     std::uint64_t stepsLeft = 0;  // moves before a member's number would reach 0
-    std::vector<Member> members;
   };
 
   SwitchedOffGroups() = default;
@@ -46,9 +47,9 @@ class SwitchedOffGroups final : public DeferredState {
 
   void WriteBack() override;
 
-  // The board's list changed.
   // How often a circle not held by a group is listed, when the walk is up to date.
   std::optional<std::size_t> Copies(const GameObject& circle) const;
+  // The board's list changed.
   void Appended(const GameObject& circle);
   void Erased(const GameObject& circle);
   void Cleared();
@@ -57,7 +58,8 @@ class SwitchedOffGroups final : public DeferredState {
   void Refresh(const std::vector<GameObject*>& list);
   const std::vector<Entry>& entries() const { return entries_; }
   const Group& group(std::uint32_t g) const { return groups_[g]; }
-  std::size_t groups() const { return groupCount_ - unused_.size(); }
+  const std::vector<Member>& members() const { return members_; }
+  std::size_t groups() const { return groupCount_; }
   // False once the members were written out during a step: the rest of the step moves them one
   // by one.
   bool holding() const { return holding_; }
@@ -65,22 +67,20 @@ class SwitchedOffGroups final : public DeferredState {
 
  private:
   void Rebuild(const std::vector<GameObject*>& list);
-  bool Join(GameObject& circle, Member& member) const;
+  static bool Join(GameObject& circle, Blocks*& block);
   std::uint32_t NewGroup(Vec3 at);
-  void Add(std::uint32_t g, const Member& member);
-  bool SwitchedOffSingles();
-  void MergeNeighbours();
-
-  static constexpr std::uint32_t kMerged = ~std::uint32_t{0};
+  void Add(std::uint32_t g, GameObject& circle, Blocks* block);
 
   std::vector<Entry> entries_;
   std::vector<Group> groups_;
+  std::vector<Member> members_;
   std::uint32_t groupCount_ = 0;
-  std::vector<std::uint32_t> unused_;  // groups merged into others, to be reused
   bool holding_ = false;
-  bool stale_ = true;      // the walk must be made again from the list
-  bool unmerged_ = false;  // groups may have come next to each other
-  std::vector<GameObject*> sorted_;
+  bool stale_ = true;  // the walk must be made again from the list
+  // Marks a circle met twice while the groups are made; holds nothing.
+  struct Mark final : DeferredState {
+    void WriteBack() override {}
+  } twice_;
   std::vector<std::pair<Vec3, std::size_t>> open_;  // a cell and the entry of its group
 };
 

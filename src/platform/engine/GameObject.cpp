@@ -16,6 +16,10 @@ GameObject::~GameObject() {
   Settle();
 }
 
+void GameObject::WriteBackDeferred() const {
+  deferred_->WriteBack();
+}
+
 bool GameObject::activeInHierarchy() const {
   for (const GameObject* o = this; o != nullptr; o = o->parent_) {
     if (!o->active_) return false;

@@ -119,8 +119,10 @@ class GameObject {
  private:
   friend class Scene;
   void Settle() const {
-    if (deferred_ != nullptr) deferred_->WriteBack();
+    if (deferred_ != nullptr) [[unlikely]]
+      WriteBackDeferred();
   }
+  void WriteBackDeferred() const;
   // `original`: the component `component` was copied from, if any.
   void Attach(std::unique_ptr<Component> component, const Component* original = nullptr);
 
