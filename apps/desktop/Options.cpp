@@ -30,10 +30,13 @@ std::string DesktopUsage() {
          "  --grid N                  the board of a Game picture: 3, 4 or 5 (3)\n"
          "  --moves N                 play N random arrow-key moves before the picture (0)\n"
          "  --seed S                  seed of the game and of those moves (1)\n"
+         "  --script FILE             run a vintrel-sim script on the scene before the picture\n"
+         "  --notice TEXT             draw TEXT as the window's notice in the picture\n"
          "  --dump-on-exit FILE       write the game's state as JSON when the window closes\n"
          "  --shot-on-exit FILE       write the window's last frame (PNG) when it closes\n"
          "  --record FILE             record the session as a vintrel-sim script (replays to the same\n"
-         "                            state); rewritten at most once a second while playing, and at exit\n";
+         "                            state); rewritten at most once a second while playing, and at exit\n"
+         "  --reduced-motion          no sliding circles and no nudge of the board\n";
 }
 
 bool ParseDesktopOptions(const std::vector<std::string_view>& args, DesktopOptions& o, std::string& error) {
@@ -60,6 +63,14 @@ bool ParseDesktopOptions(const std::vector<std::string_view>& args, DesktopOptio
         error = "--size wants WIDTHxHEIGHT, e.g. 540x960";
         return false;
       }
+    } else if (a == "--script") {
+      if (!value(1)) return false;
+      o.script = args[++i];
+    } else if (a == "--notice") {
+      if (!value(1)) return false;
+      o.notice = args[++i];
+    } else if (a == "--reduced-motion") {
+      o.reducedMotion = true;
     } else if (a == "--light") {
       o.light = true;
     } else if (a == "--grid") {

@@ -19,9 +19,12 @@ struct DesktopOptions {
   int moves = 0;           // --moves N: random arrow-key moves before the picture
   std::uint64_t seed = 1;  // --seed S: the game's random source and the moves
   bool seedGiven = false;
-  std::string dumpOnExit;  // --dump-on-exit FILE: the state as JSON when the window closes
-  std::string shotOnExit;  // --shot-on-exit FILE.png: the last frame when the window closes
-  std::string record;      // --record FILE: the session as a vintrel-sim script
+  std::string dumpOnExit;      // --dump-on-exit FILE: the state as JSON when the window closes
+  std::string shotOnExit;      // --shot-on-exit FILE.png: the last frame when the window closes
+  std::string record;          // --record FILE: the session as a vintrel-sim script
+  std::string script;          // --script FILE: a vintrel-sim script run before the picture
+  std::string notice;          // --notice TEXT: the picture shows this notice as the window would
+  bool reducedMotion = false;  // --reduced-motion: circles jump to their cells, no nudges
 };
 
 // False with `error` set for a bad command line.

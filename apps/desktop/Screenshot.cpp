@@ -1,10 +1,15 @@
 #include "Screenshot.h"
 
+#include <fstream>
+#include <memory>
 #include <ostream>
 #include <random>
+#include <sstream>
 
 #include "DesktopServices.h"
+#include "SimDriver.h"
 #include "frontend/MenuController.h"
+#include "platform/sdl/Notice.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/Png.h"
@@ -51,15 +56,40 @@ int RunScreenshot(const DesktopOptions& o, std::ostream& err) {
 
   DesktopServices services(DesktopServices::Storage::Memory, SdlMilliseconds,
                            {[](const char*) { return 0; }, [](const char*) { return 0; }});
-  MenuController::a = o.light ? 1 : 0;
-  MenuController::ModeNum = o.grid;
-  Engine engine(services.services(), o.seed);
-  RegisterScenes(engine);
-  engine.LoadSceneNow(o.screenshotScene);
-  PlayMovesAndSettle(engine, o.moves, o.seed);
+  std::ostringstream unused;
+  std::unique_ptr<SimDriver> driver;
+  std::unique_ptr<Engine> own;
+  Engine* engine = nullptr;
+  if (!o.script.empty()) {
+    // The scene as the driver's script leaves it: a card open, a game's end, a menu with bests.
+    std::ifstream script(o.script);
+    if (!script) {
+      err << "vintrel: cannot open " << o.script << '\n';
+      return 2;
+    }
+    driver = std::make_unique<SimDriver>(unused, err);
+    MenuController::a = o.light ? 1 : 0;
+    MenuController::ModeNum = o.grid;
+    std::string bad;
+    if (!driver->Execute("scene " + o.screenshotScene, bad) || driver->Run(script) != 0) {
+      err << "vintrel: the script " << o.script << " stopped " << bad << '\n';
+      return 2;
+    }
+    engine = &driver->engine();
+  } else {
+    MenuController::a = o.light ? 1 : 0;
+    MenuController::ModeNum = o.grid;
+    own = std::make_unique<Engine>(services.services(), o.seed);
+    engine = own.get();
+    RegisterScenes(*engine);
+    engine->LoadSceneNow(o.screenshotScene);
+    PlayMovesAndSettle(*engine, o.moves, o.seed);
+  }
 
+  NoticeBoard notice([] { return std::uint64_t{0}; });
+  if (!o.notice.empty()) notice.Show(o.notice);
   DrawList list;
-  DrawScene(*engine.scene(), nullptr, canvas->width(), canvas->height(), *painter, list);
+  DrawScene(*engine->scene(), &notice, canvas->width(), canvas->height(), *painter, list);
   const std::vector<std::uint8_t> pixels = canvas->ReadRgba();
   if (const FileError failed = WritePng(o.screenshotFile, canvas->width(), canvas->height(), pixels)) {
     err << "vintrel: cannot write " << o.screenshotFile << " (" << *failed << ")\n";

@@ -6,6 +6,7 @@
 
 #include "DesktopServices.h"
 #include "SessionRecording.h"
+#include "feel/BoardMotion.h"
 #include "frontend/BackAction.h"
 #include "feedback/Feedback.h"
 #include "platform/sdl/DesktopWindow.h"
@@ -75,8 +76,10 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
   std::optional<SessionRecording> recording;
   if (!o.record.empty()) recording.emplace(o.record, seed, "Menu", services.settings(), services.notes());
   engine.LoadSceneNow("Menu");
+  BoardMotion motion(engine, o.reducedMotion);
   InputRouter router(engine, GameBack);
   WindowLoop loop(engine, *window, router, *painter, services.notices(), services.notes());
+  loop.driver().SetMotion(&motion.tracker());
   if (recording) {
     router.SetListener(&*recording);
     loop.SetChore([&recording] { return recording->Keep(SdlMilliseconds()); });

@@ -14,6 +14,7 @@
 #include "frontend/MenuController.h"
 #include "game/GameMg.h"
 #include "game/LaunchState.h"
+#include "inspect/Picture.h"
 #include "inspect/StateDump.h"
 #include "platform/engine/Numbers.h"
 #include "platform/render/DrawList.h"
@@ -120,9 +121,11 @@ SimDriver::SimDriver(std::ostream& out, std::ostream& err, const SimOptions& opt
   RegisterScenes(*engine_);
   frames_ = std::make_unique<FrameDriver>(*engine_, pending_);
   feedback_ = std::make_unique<Feedback>(*engine_);
+  motion_ = std::make_unique<BoardMotion>(*engine_, false);
 }
 
 SimDriver::~SimDriver() {
+  motion_.reset();
   feedback_.reset();
   frames_.reset();
   engine_.reset();
@@ -191,6 +194,7 @@ struct SimDriver::Call {
     return false;
   }
   std::string Dump() { return driver.Dump(); }
+  BoardMotion& motion() { return *driver.motion_; }
 };
 
 namespace {
@@ -339,6 +343,28 @@ bool DumpLine(Call& c) {
   return true;
 }
 
+bool Picture(Call& c) {
+  int width = 0, height = 0;
+  if (!c.need(Parse(c.w[1], width) && Parse(c.w[2], height) && width > 0 && height > 0 && width <= 16384 &&
+                  height <= 16384,
+              "W and H must be pixel counts from 1 to 16384"))
+    return false;
+  DrawList list;
+  if (const Scene* scene = c.scene()) {
+    BuildDrawList(*scene, static_cast<float>(width), static_cast<float>(height), list,
+                  DrawOptions{1, 0, &c.motion().tracker()});
+  }
+  c.out() << PictureJson(list, static_cast<float>(height)) << '\n';
+  c.out().flush();
+  return true;
+}
+
+bool Motion(Call& c) {
+  if (!c.need(c.w[1] == "full" || c.w[1] == "reduced", "motion is full or reduced")) return false;
+  c.motion().SetReduced(c.w[1] == "reduced");
+  return true;
+}
+
 // The driver's words: a new command is one row and one function.
 struct CommandRow {
   std::string_view name;
@@ -348,11 +374,12 @@ struct CommandRow {
 };
 
 constexpr CommandRow kCommands[] = {
-    {"seed", 1, 1, Seed},     {"draws", 1, 10000, Draws}, {"set", 2, 2, Set},
-    {"static", 2, 2, Static}, {"scene", 1, 1, LoadScene}, {"board", 1, 1, StartBoard},
-    {"clear", 0, 0, Clear},   {"place", 2, 3, Place},     {"call", 1, 1, CallOperation},
-    {"press", 1, 1, Press},   {"key", 1, 1, ReleaseKey},  {"touch", 4, 4, Touch},
-    {"frame", 0, 1, Frame},   {"wait", 1, 1, Wait},       {"dump", 0, 0, DumpLine},
+    {"seed", 1, 1, Seed},       {"draws", 1, 10000, Draws}, {"set", 2, 2, Set},
+    {"static", 2, 2, Static},   {"scene", 1, 1, LoadScene}, {"board", 1, 1, StartBoard},
+    {"clear", 0, 0, Clear},     {"place", 2, 3, Place},     {"call", 1, 1, CallOperation},
+    {"press", 1, 1, Press},     {"key", 1, 1, ReleaseKey},  {"touch", 4, 4, Touch},
+    {"frame", 0, 1, Frame},     {"wait", 1, 1, Wait},       {"dump", 0, 0, DumpLine},
+    {"picture", 2, 2, Picture}, {"motion", 1, 1, Motion},
 };
 
 }  // namespace

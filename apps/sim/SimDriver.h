@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "feedback/Feedback.h"
+#include "feel/BoardMotion.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/FrameInput.h"
 #include "platform/input/Input.h"
@@ -60,6 +61,7 @@ class SimDriver {
   RecordingAnalytics analytics_;
   std::unique_ptr<AndroidBridge> android_;
   std::unique_ptr<Engine> engine_;
+  std::unique_ptr<BoardMotion> motion_;
   ScriptedInput pending_;  // the `key` and `touch` lines before the next frame
   std::unique_ptr<FrameDriver> frames_;
   std::unique_ptr<Feedback> feedback_;

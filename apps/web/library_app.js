@@ -10,6 +10,11 @@ mergeInto(LibraryManager.library, {
     return words[0] * 2097152 + (words[1] >>> 11);
   },
 
+  // The browser's wish for less motion, as the page loads.
+  vw_reduced_motion: function () {
+    return matchMedia("(prefers-reduced-motion: reduce)").matches;
+  },
+
   // What a page (or a test) may ask of the running game: its state as the headless driver dumps
   // it (an object, or the dump's very text), the game so far as a vintrel-sim script (and a
   // download of it), the buttons on screen in CSS pixels, whether the frame loop runs, the notice

@@ -6,8 +6,9 @@
 #include <string>
 
 #include "PageRecording.h"
-#include "frontend/BackAction.h"
 #include "feedback/Feedback.h"
+#include "feel/BoardMotion.h"
+#include "frontend/BackAction.h"
 #include "inspect/StateDump.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Json.h"
@@ -21,8 +22,8 @@
 #include "platform/web/ConsoleLog.h"
 #include "platform/web/Notice.h"
 #include "platform/web/Tee.h"
-#include "platform/web/WebAudio.h"
 #include "platform/web/WebAnalytics.h"
+#include "platform/web/WebAudio.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebLoop.h"
 #include "platform/web/WebOsBridge.h"
@@ -35,6 +36,8 @@ extern "C" {
 double vw_seed();
 // Gives the page window.vintrelState(), window.vintrelRecording() and the other inspection calls.
 void vw_expose(void* game);
+// Whether the browser asks for less motion.
+bool vw_reduced_motion();
 }
 
 namespace vintrel {
@@ -63,6 +66,7 @@ struct WebGame {
   WebSound sound;
   WebVibrator vibrator;
   Feedback feedback{engine, &sound, &vibrator};
+  BoardMotion motion{engine, false};
   CanvasRenderer canvas{kCanvas};
   WebInput input{engine, GameBack, canvas, kCanvas};
   WebLoop loop{engine, canvas, input, notice};
@@ -145,6 +149,8 @@ int main() {
   game->input.SetListener(&game->recording);
   game->notice.SetWake([&loop] { loop.RequestFrame(); });
   game->input.Install();
+  loop.driver().SetMotion(&game->motion.tracker());
+  game->motion.SetReduced(vw_reduced_motion());
   RegisterScenes(game->engine);
   game->engine.LoadSceneNow("Menu");
   vw_expose(game);

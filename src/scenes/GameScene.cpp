@@ -5,6 +5,7 @@
 #include "game/GameMg.h"
 #include "game/PointAnim.h"
 #include "game/RateShare.h"
+#include "scenes/Added.h"
 #include "scenes/BoardPieces.h"
 #include "scenes/Palette.h"
 #include "scenes/Scenes.h"
@@ -43,18 +44,23 @@ GameObject& Board(Scene& scene, const std::string& name, int n, GameObject& endM
 }
 
 // The point marker: a white disc with a dark "+1"; on the light theme the disc is left out, as
-// the fade turns it white.
+// the fade turns it white. The "+1" fades with the disc's tint on both themes, and both are drawn
+// above the marker's place, so they rise from over the dying circle and never cover its number.
 GameObject& PointTemplate(Scene& scene, const std::string& name, bool disc) {
+  constexpr Vec2 kAbove{0, 0.55f};  // clear of a circle's number, which is about 0.5 high
   GameObject& t = scene.CreateTemplate(name);
   t.SetLocalScale({0.5f, 0.5f, 1});
   auto& sprite = t.AddComponent<Sprite>();
   sprite.shape = disc ? Shape::Circle : Shape::None;
   sprite.order = 5;
+  sprite.offset = kAbove;
   auto& text = t.AddComponent<WorldText>();
   text.text = "+1";
   text.color = palette::kNumber;
   text.size = 0.5f;
   text.order = 6;
+  text.offset = kAbove;
+  text.fadesWithSprite = true;
   t.AddComponent<PointAnim>();
   return t;
 }
@@ -70,14 +76,17 @@ void BuildGameScene(Scene& scene) {
   // End of game: a dim layer over the board under the labels and buttons, so they stay legible.
   GameObject& endMsg =
       ui::Element(scene, nullptr, "EndMSG", Place{{0.5f, 0.5f}, {0, 0}, {1080 * 3, 1920 * 3}});
+  GameObject* endTexts[2];
   {
     auto& dim = endMsg.AddComponent<ScreenImage>();
     dim.color = palette::kOverlay;
     dim.cornerRadius = 0;
-    ui::Text(scene, &endMsg, "EndTitle", Place{{0.5f, 0.5f}, {0, 80}, {1000, 160}}, "BOARD FULL", 110,
-             palette::kInk);
-    ui::Text(scene, &endMsg, "EndHint", Place{{0.5f, 0.5f}, {0, -60}, {1000, 100}},
-             "Tap \u21BB to play again", 54, palette::kInk);
+    endTexts[0] = ui::Text(scene, &endMsg, "EndTitle", Place{{0.5f, 0.5f}, {0, 80}, {1000, 160}},
+                           "BOARD FULL", 110, palette::kInk)
+                      .gameObject();
+    endTexts[1] = ui::Text(scene, &endMsg, "EndHint", Place{{0.5f, 0.5f}, {0, -60}, {1000, 100}},
+                           "Tap \u21BB to play again", 54, palette::kInk)
+                      .gameObject();
   }
   endMsg.SetActive(false);
 
@@ -122,6 +131,8 @@ void BuildGameScene(Scene& scene) {
   }
   rate.SetActive(false);
   mg.rateui = &rate;
+  // The rate card covers the end message, which shows again when the card goes.
+  for (GameObject* t : endTexts) t->GetComponent<ScreenRect>()->hiddenUnder = &rate;
 
   mg.Point = &PointTemplate(scene, "Point", true);
   mg.Point2 = &PointTemplate(scene, "Point2", false);
@@ -129,6 +140,8 @@ void BuildGameScene(Scene& scene) {
   mg.txtcolorb = palette::kInkOnDay;
   mg.txtcolorw = palette::kInk;
   mg.mycam = &cam;
+
+  AddEndShareButton(scene, endMsg);
 }
 
 }  // namespace vintrel

@@ -22,6 +22,9 @@ GameObject& CirclePicture(Scene& scene, const char* name, Vec2 offset, const cha
 }  // namespace
 
 void HelpOverlay::Open() {
+  for (std::size_t i = 0; i < tintCount; ++i) {
+    *tints[i].color = MenuController::a == 1 ? tints[i].light : tints[i].dark;
+  }
   for (GameObject* o : parts) o->SetActive(true);
   if (menuPanel) menuPanel->SetActive(false);
 }
@@ -61,6 +64,23 @@ void BuildHelpOverlay(Scene& scene, MenuController& menu, HelpOverlay& overlay) 
                    menu.Msg3,        menu.NextBT,   menu.ExitHelpBt};
   overlay.menuPanel = menu.Menu;
   for (GameObject* o : overlay.parts) o->SetActive(false);
+}
+
+void AddHelpCardFeel(Scene& scene, MenuController& menu, HelpOverlay& overlay) {
+  // A tap beside the card closes it, as its close button does; a tap on the card does nothing.
+  menu.showHelpSc->GetComponent<ScreenRect>()->stopsTaps = true;
+  GameObject& around = ui::AddedElement(scene, menu.showHelpSc, "HelpBackdrop",
+                                        Place{{0.5f, 0.5f}, {0, 0}, {1080 * 3, 1920 * 3}});
+  Button& close = around.AddComponent<Button>();
+  close.Bind(menu, &MenuController::OnExitHelp, "OnExitHelp");
+  close.backdrop = true;
+
+  auto follow = [&overlay](Color& color, Color light) {
+    overlay.tints[overlay.tintCount++] = {&color, color, light};
+  };
+  follow(menu.showHelpSc->GetComponent<ScreenImage>()->color, palette::kCardOnDay);
+  for (GameObject* o : {menu.ShowNumber1, menu.Msg2, menu.Msg3})
+    follow(o->GetComponent<ScreenText>()->color, palette::kInkOnDay);
 }
 
 }  // namespace vintrel

@@ -1,6 +1,7 @@
 #include "feedback/SoundSwitch.h"
 #include "frontend/MenuController.h"
 #include "game/RateShare.h"
+#include "scenes/Added.h"
 #include "scenes/HelpOverlay.h"
 #include "scenes/Palette.h"
 #include "scenes/Scenes.h"
@@ -72,6 +73,9 @@ void BuildMenuScene(Scene& scene) {
                  &HelpOverlay::Open, "OpenHelp");
 
   BuildHelpOverlay(scene, menu, help);
+
+  for (int n = 3; n <= 5; ++n) AddMenuBest(scene, panel, n, rows[n - 3]);
+  AddHelpCardFeel(scene, menu, help);
   // Last, from the added id range, so that every other object keeps its id.
   BuildSoundButton(scene, panel);
 }

@@ -1,4 +1,8 @@
+#include <array>
+#include <cstddef>
+
 #include "circles/TutBlock.h"
+#include "frontend/MenuController.h"
 #include "frontend/TutMaster3.h"
 #include "scenes/BoardPieces.h"
 #include "scenes/Palette.h"
@@ -32,32 +36,35 @@ void BuildTutScene(Scene& scene) {
   MainCamera(scene, 5);
 
   auto& tut = scene.Create("TutMaster3").AddComponent<TutMaster3>();
+  std::array<ScreenText*, 5> inks{};  // the texts in the dark theme's ink
+  std::size_t ink = 0;
 
   GameObject& page1 = scene.Create("Scene1");
-  ui::Text(scene, &page1, "Title1", Place{{0.5f, 1}, {0, -260}, {1000, 160}}, "HOW TO PLAY", 100,
-           palette::kInk);
+  inks[ink++] = (&ui::Text(scene, &page1, "Title1", Place{{0.5f, 1}, {0, -260}, {1000, 160}}, "HOW TO PLAY",
+                           100, palette::kInk));
   for (int i = 0; i < 3; ++i) BoardCell(scene, page1, "TutCell", {static_cast<float>(i) - 1, 1});
   TutorialCircle(scene, page1, {0, 1}, palette::kCircles[2]);
   ui::Text(scene, &page1, "Lead1", Place{{0.5f, 1}, {0, -420}, {1000, 100}}, "Slide the circles", 60,
            palette::kAccent);
-  ui::Text(scene, &page1, "Arrows", Place{{0.5f, 0.5f}, {0, -20}, {1000, 120}},
-           "\u2190  \u2192  \u2191  \u2193", 90, palette::kInk);
-  ui::Text(scene, &page1, "Text1", Place{{0.5f, 0.5f}, {0, -250}, {1020, 260}},
-           "Swipe, or press an arrow key.\nEvery circle with room ahead\nslides one cell.", 54,
-           palette::kInk);
+  inks[ink++] = (&ui::Text(scene, &page1, "Arrows", Place{{0.5f, 0.5f}, {0, -20}, {1000, 120}},
+                           "\u2190  \u2192  \u2191  \u2193", 90, palette::kInk));
+  inks[ink++] = (&ui::Text(scene, &page1, "Text1", Place{{0.5f, 0.5f}, {0, -250}, {1020, 260}},
+                           "Swipe, or press an arrow key.\nEvery circle with room ahead\nslides one cell.",
+                           54, palette::kInk));
 
   GameObject& page2 = scene.Create("Scene2");
-  ui::Text(scene, &page2, "Title2", Place{{0.5f, 1}, {0, -260}, {1000, 160}}, "COUNT DOWN", 100,
-           palette::kInk);
+  inks[ink++] = (&ui::Text(scene, &page2, "Title2", Place{{0.5f, 1}, {0, -260}, {1000, 160}}, "COUNT DOWN",
+                           100, palette::kInk));
   const char* numbers[] = {"3", "2", "1", "0"};
   for (int i = 0; i < 4; ++i) {
     NumberPicture(scene, page2, {-330 + 220 * static_cast<float>(i), 420}, numbers[i],
                   i == 3 ? palette::kCircles[0] : palette::kCircles[2]);
   }
-  ui::Text(scene, &page2, "Text2", Place{{0.5f, 0.5f}, {0, 60}, {1020, 330}},
-           "Each slide counts a circle down.\nAt zero it vanishes: one point.\nA new circle enters "
-           "after\nevery move.",
-           50, palette::kInk);
+  inks[ink++] =
+      (&ui::Text(scene, &page2, "Text2", Place{{0.5f, 0.5f}, {0, 60}, {1020, 330}},
+                 "Each slide counts a circle down.\nAt zero it vanishes: one point.\nA new circle enters "
+                 "after\nevery move.",
+                 50, palette::kInk));
   ui::Text(scene, &page2, "Text3", Place{{0.5f, 0.5f}, {0, -260}, {1020, 160}}, "A full board ends the game.",
            52, palette::kAccent);
   page2.SetActive(true);  // the tutorial's start hides it
@@ -68,6 +75,14 @@ void BuildTutScene(Scene& scene) {
   tut.Scene1 = &page1;
   tut.Scene2 = &page2;
   tut.nextBt = &next;
+
+  // The theme chosen in the menu, which cannot change here. The camera keeps its own colour (the
+  // state dump shows it); a backdrop added from the added id range, so every other object keeps its
+  // id, clears the screen in the light one instead.
+  if (MenuController::a == 1) {
+    scene.CreateAdded("DayBackdrop").AddComponent<Backdrop>().color = palette::kDay;
+    for (ScreenText* t : inks) t->color = palette::kInkOnDay;
+  }
 }
 
 }  // namespace vintrel

@@ -2,10 +2,19 @@
 
 namespace vintrel::ui {
 
-GameObject& Element(Scene& scene, GameObject* parent, std::string name, const Place& at) {
-  GameObject& o = scene.Create(std::move(name), parent);
+namespace {
+GameObject& Placed(GameObject& o, const Place& at) {
   o.AddComponent<ScreenRect>(at);
   return o;
+}
+}  // namespace
+
+GameObject& Element(Scene& scene, GameObject* parent, std::string name, const Place& at) {
+  return Placed(scene.Create(std::move(name), parent), at);
+}
+
+GameObject& AddedElement(Scene& scene, GameObject* parent, std::string name, const Place& at) {
+  return Placed(scene.CreateAdded(std::move(name), parent), at);
 }
 
 ScreenText& Text(Scene& scene, GameObject* parent, std::string name, const Place& at, std::string text,

@@ -11,6 +11,9 @@ namespace vintrel::ui {
 using Place = ScreenRect;
 
 GameObject& Element(Scene& scene, GameObject* parent, std::string name, const Place& at);
+// An element the game's own scenes never had: its id comes from the added range
+// (Scene::CreateAdded), so the ids of every other object stay as they were.
+GameObject& AddedElement(Scene& scene, GameObject* parent, std::string name, const Place& at);
 ScreenText& Text(Scene& scene, GameObject* parent, std::string name, const Place& at, std::string text,
                  float fontSize, Color color, TextAlign align = TextAlign::Center);
 ScreenImage& Panel(Scene& scene, GameObject* parent, std::string name, const Place& at, Color color,

@@ -212,12 +212,12 @@ TEST_F(Feedback, TheSoundButtonLeavesEveryOtherObjectItsId) {
   const GameObject* sound = scene().Find("SoundButton");
   ASSERT_NE(sound, nullptr);
   EXPECT_GE(sound->id(), Engine::kFirstAddedObjectId);
-  // The game's own objects count up from 1 with no gap, the templates' ids among them.
+  // The game's own objects count up from 1 with no gap, the templates' ids among them; what the
+  // front ends added (the sound button, the bests, the card's backdrop) lies above them all.
   std::uint64_t highest = 0;
   for (const auto& o : scene().objects()) {
-    if (o.get() != sound) highest = std::max(highest, o->id());
+    if (o->id() < Engine::kFirstAddedObjectId) highest = std::max(highest, o->id());
   }
-  EXPECT_LT(highest, Engine::kFirstAddedObjectId);
   EXPECT_EQ(engine.NextObjectId(), highest + 1);
 }
 

@@ -85,6 +85,7 @@ void Engine::TickLogic(const InputFrame& input) {
   inFrame_ = false;
   if (requested_) SwitchScene();
   if (observer_ != nullptr) observer_->FrameDone(*this);
+  for (FrameWatcher* w : watchers_) w->AfterLogic(*this);
 }
 
 void Engine::UpdateAll() {

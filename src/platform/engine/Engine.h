@@ -47,6 +47,14 @@ class EngineObserver {
   virtual void FrameDone(const Engine& engine) = 0;
 };
 
+// Told after the logic of every frame, before it is drawn: what the front ends derive from a
+// frame (slides on the screen) looks at the frame's outcome here, never inside the game.
+class FrameWatcher {
+ public:
+  virtual ~FrameWatcher() = default;
+  virtual void AfterLogic(const Engine& engine) = 0;
+};
+
 // Runs the loaded scene one fixed 1/60 s frame at a time.
 class Engine {
  public:
@@ -69,6 +77,10 @@ class Engine {
   // The same frame in two halves, so a backend can draw between them.
   void TickLogic(const InputFrame& input);
   void FinishFrame();
+
+  // The watcher must stay alive until it is removed.
+  void AddWatcher(FrameWatcher* watcher) { watchers_.push_back(watcher); }
+  void RemoveWatcher(FrameWatcher* watcher) { std::erase(watchers_, watcher); }
 
   Scene* scene() const { return scene_.get(); }
   FrameNo frame() const { return frame_; }
@@ -133,6 +145,7 @@ class Engine {
   EngineObserver* observer_ = nullptr;
   InputFrame input_;
   std::vector<PendingDestroy> destroys_;
+  std::vector<FrameWatcher*> watchers_;
   bool inFrame_ = false;
 };
 

@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/render/Motion.h"
 
 namespace vintrel {
 
 bool FrameDriver::Idle() const {
-  return !engine_.HasPendingWork() && !input_.Busy() && (overlay_ == nullptr || !overlay_->Busy());
+  return !engine_.HasPendingWork() && !input_.Busy() && (overlay_ == nullptr || !overlay_->Busy()) &&
+         (motion_ == nullptr || !motion_->Busy());
 }
 
 int FrameDriver::Due(double nowSeconds) {
@@ -45,7 +47,9 @@ void FrameDriver::RunFrames(long count) {
 
 void FrameDriver::Build(float width, float height, const DrawOptions& options) {
   if (const Scene* scene = engine_.scene()) {
-    BuildDrawList(*scene, width, height, next_, options);
+    DrawOptions drawn = options;
+    if (drawn.motion == nullptr) drawn.motion = motion_;
+    BuildDrawList(*scene, width, height, next_, drawn);
   } else {
     next_.Clear();
   }

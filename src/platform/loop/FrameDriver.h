@@ -7,6 +7,7 @@
 namespace vintrel {
 
 class Engine;
+class MotionTracker;
 class Scene;
 
 // Sees every logic frame once it has run, with the scene it ran (sound and touch feedback).
@@ -41,9 +42,11 @@ class FrameDriver {
   // Null: none.
   void SetOverlay(FrameOverlay* overlay) { overlay_ = overlay; }
   void SetObserver(FrameObserver* observer) { observer_ = observer; }
+  // The slides and nudges to draw, and to keep running frames for; null: none.
+  void SetMotion(const MotionTracker* motion) { motion_ = motion; }
 
-  // Nothing moves: no work in the engine, no input waiting or held, no overlay changing. A loop
-  // may then sleep until an event.
+  // Nothing moves: no work in the engine, no input waiting or held, no overlay changing, nothing
+  // sliding. A loop may then sleep until an event.
   bool Idle() const;
   // The loop slept, or is about to: the next Due starts the clock again, so the game does not
   // fast-forward through the rest.
@@ -73,6 +76,7 @@ class FrameDriver {
   FrameInput& input_;
   FrameOverlay* overlay_ = nullptr;
   FrameObserver* observer_ = nullptr;
+  const MotionTracker* motion_ = nullptr;
   FramePacer pacer_;
   InputFrame frame_;
   DrawList shown_;  // on the screen

@@ -21,6 +21,7 @@ struct Sprite final : Cloneable<Sprite> {
   Color color;
   float cornerRadius = 0.2f;  // rounded rectangles, world units at scale 1
   int order = 0;              // draw order among world items; lower first
+  Vec2 offset;                // drawn this far (world units) from its object
 };
 
 // World-space text centred on its object; its height follows the object's y scale.
@@ -32,6 +33,8 @@ struct WorldText final : Cloneable<WorldText> {
   Color color{0, 0, 0, 1};
   float size = 0.5f;  // text height in world units at scale 1
   int order = 1;
+  Vec2 offset;                   // drawn this far (world units) from its object
+  bool fadesWithSprite = false;  // takes the alpha of its object's sprite tint as well
 
   // What the text shows; `buffer` holds the digits of a number.
   std::string_view Shown(DigitBuffer& buffer) const {
@@ -59,6 +62,10 @@ struct ScreenRect final : Cloneable<ScreenRect> {
   Vec2 anchor{0.5f, 0.5f};
   Vec2 offset;
   Vec2 size{100, 100};
+  // Neither drawn nor hit while this is active: what a card hides beneath it.
+  const GameObject* hiddenUnder = nullptr;
+  // A tap on it reaches no backdrop button: the body of a card over its backdrop.
+  bool stopsTaps = false;
 };
 
 struct ScreenText final : Cloneable<ScreenText> {
@@ -89,6 +96,9 @@ struct ScreenImage final : Cloneable<ScreenImage> {
 struct Button final : Cloneable<Button> {
   std::string operation;
   std::function<void()> onClick;
+  // Hit only where a tap finds no other button and no tap shield: the dim area around a card,
+  // which closes the card.
+  bool backdrop = false;
   template <class T>
   void Bind(T& target, void (T::*op)(), std::string name) {
     operation = std::move(name);
@@ -96,6 +106,11 @@ struct Button final : Cloneable<Button> {
   }
   // Runs the operation; the engine's observer hears of it first.
   void Press() const;
+};
+
+// While active, the screen is cleared with this colour instead of the camera's.
+struct Backdrop final : Cloneable<Backdrop> {
+  Color color;
 };
 
 }  // namespace vintrel

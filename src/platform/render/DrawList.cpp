@@ -6,12 +6,14 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/render/Legibility.h"
+#include "platform/render/Motion.h"
 
 namespace vintrel {
 
 namespace {
 
 constexpr float kPortraitAspect = 9.0f / 16.0f;
+constexpr float kNudgeReach = 14;  // reference pixels: a few pixels on a phone
 
 struct WorldItem {
   int order;
@@ -67,6 +69,23 @@ void PushFocusRing(Vec2 centre, Vec2 size, float radius, Color background, float
   out.commands.push_back(std::move(c));
 }
 
+bool HiddenNow(const ScreenRect& rect) {
+  return rect.hiddenUnder != nullptr && rect.hiddenUnder->activeInHierarchy();
+}
+
+const Backdrop* ActiveBackdrop(const Scene& scene) {
+  for (const auto& o : scene.objects()) {
+    if (!o->activeInHierarchy()) continue;
+    if (const auto* b = o->GetComponent<Backdrop>()) return b;
+  }
+  return nullptr;
+}
+
+bool Inside(Vec2 p, Vec2 centre, Vec2 size) {
+  return p.x >= centre.x - size.x / 2 && p.x <= centre.x + size.x / 2 && p.y >= centre.y - size.y / 2 &&
+         p.y <= centre.y + size.y / 2;
+}
+
 void AppendScreenItems(const GameObject& o, const ScreenMapping& m, Color background,
                        const DrawOptions& options, DrawList& out) {
   const auto* rect = o.GetComponent<ScreenRect>();
@@ -97,6 +116,7 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, Color backgr
       c.w = size.x;
       c.h = size.y;
       c.radius = std::min(image->cornerRadius * m.canvasScale(), std::min(size.x, size.y) / 2);
+      c.id = o.id();
       if (DrawCommand ring;
           c.kind == DrawCommand::Kind::Circle && OutlineOf(c, background, options.pointScale, ring)) {
         out.commands.push_back(std::move(ring));
@@ -113,6 +133,8 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, Color backgr
       c.h = size.y;
       c.text = out.Keep(image->picture.glyph);
       c.fontSize = size.y * image->picture.glyphScale;
+      c.id = o.id();
+      c.glyph = true;
       out.commands.push_back(std::move(c));
     }
   }
@@ -128,6 +150,7 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, Color backgr
       c.text = WithoutTrailingBlanks(text->text, out);
       c.fontSize = text->fontSize * m.canvasScale() * grown;
       c.align = text->align;
+      c.id = o.id();
       out.commands.push_back(std::move(c));
     }
   }
@@ -184,9 +207,13 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out,
   DrawCommand clear;
   clear.kind = DrawCommand::Kind::Clear;
   clear.color = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
+  if (const Backdrop* backdrop = ActiveBackdrop(scene)) clear.color = backdrop->color;
   clear.w = width;
   clear.h = height;
+  clear.id = cam ? cam->gameObject()->id() : 0;
   out.commands.push_back(clear);
+  const MotionTracker* motion = options.motion;
+  const Vec2 nudge = motion ? motion->NudgeShift() * (kNudgeReach * m.canvasScale()) : Vec2{};
 
   std::vector<WorldItem> world;
   world.reserve(3 * scene.activeObjects().size());  // a sprite, its outline and a text at most per object
@@ -194,20 +221,23 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out,
   DigitBuffer digits;
   for (const GameObject* active : scene.activeObjects()) {
     const GameObject& o = *active;
-    if (o.GetComponent<ScreenRect>() != nullptr) {
-      screen.push_back(&o);
+    if (const auto* rect = o.GetComponent<ScreenRect>()) {
+      if (!HiddenNow(*rect)) screen.push_back(&o);
       continue;
     }
     const Vec3 p = o.position();
     const Vec3 s = o.localScale();
-    const Vec2 at = m.WorldToWindow({p.x, p.y});
-    if (const auto* sprite = o.GetComponent<Sprite>()) {
+    const Vec2 drawn = motion ? motion->DrawnAt(o.id(), {p.x, p.y}) : Vec2{p.x, p.y};
+    const Vec2 at = m.WorldToWindow(drawn) + Vec2{nudge.x, -nudge.y};
+    const auto* sprite = o.GetComponent<Sprite>();
+    if (sprite != nullptr) {
       if (sprite->shape != Shape::None && s.x > 0 && s.y > 0) {
         DrawCommand c;
         c.kind = sprite->shape == Shape::Circle ? DrawCommand::Kind::Circle : DrawCommand::Kind::RoundRect;
         c.color = sprite->color;
-        c.x = at.x;
-        c.y = at.y;
+        c.x = at.x + sprite->offset.x * m.pixelsPerUnit();
+        c.y = at.y - sprite->offset.y * m.pixelsPerUnit();
+        c.id = o.id();
         c.w = s.x * m.pixelsPerUnit();
         c.h = s.y * m.pixelsPerUnit();
         c.radius = std::min(sprite->cornerRadius * s.y * m.pixelsPerUnit(), std::min(c.w, c.h) / 2);
@@ -224,10 +254,12 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out,
         DrawCommand c;
         c.kind = DrawCommand::Kind::Text;
         c.color = text->color;
-        c.x = at.x;
-        c.y = at.y;
+        if (text->fadesWithSprite && sprite != nullptr) c.color.a *= sprite->color.a;
+        c.x = at.x + text->offset.x * m.pixelsPerUnit();
+        c.y = at.y - text->offset.y * m.pixelsPerUnit();
         c.text = out.Keep(shown);
         c.fontSize = text->size * s.y * m.pixelsPerUnit();
+        c.id = o.id();
         world.push_back({text->order, world.size(), c});
       }
     }
@@ -251,17 +283,30 @@ Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel, flo
   const ScreenMapping m = MappingFor(scene, width, height, pointScale);
   const Vec2 p{pixel.x, height - pixel.y};
   Button* hit = nullptr;
+  Button* backdrop = nullptr;
+  bool shielded = false;
   for (const GameObject* o : scene.activeObjects()) {
-    auto* button = o->GetComponent<Button>();
     const auto* rect = o->GetComponent<ScreenRect>();
-    if (button == nullptr || rect == nullptr) continue;
+    if (rect == nullptr || HiddenNow(*rect)) continue;
+    auto* button = o->GetComponent<Button>();
+    const bool shield = rect->stopsTaps;
+    if (button == nullptr && !shield) continue;
     Vec2 centre, size;
-    m.PlaceTarget(*rect, centre, size);
-    if (p.x >= centre.x - size.x / 2 && p.x <= centre.x + size.x / 2 && p.y >= centre.y - size.y / 2 &&
-        p.y <= centre.y + size.y / 2) {
+    if (button != nullptr) {
+      m.PlaceTarget(*rect, centre, size);
+    } else {
+      m.Place(*rect, centre, size);
+    }
+    if (!Inside(p, centre, size)) continue;
+    if (shield) shielded = true;
+    if (button == nullptr) continue;
+    if (button->backdrop) {
+      backdrop = button;
+    } else {
       hit = button;  // later objects draw on top
     }
   }
+  if (hit == nullptr && !shielded) return backdrop;
   return hit;
 }
 

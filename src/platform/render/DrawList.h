@@ -15,6 +15,7 @@ namespace vintrel {
 
 class Scene;
 class GameObject;
+class MotionTracker;
 
 struct DrawList;
 
@@ -58,6 +59,8 @@ struct DrawCommand {
   DrawText text;       // lines separated by '\n'
   float fontSize = 0;  // pixel height of a line
   TextAlign align = TextAlign::Center;
+  std::uint64_t id = 0;  // the scene object drawn; 0 for what a front end adds (a notice)
+  bool glyph = false;    // a text that is a screen image's picture
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 
@@ -119,8 +122,9 @@ inline constexpr float kCanvasHeight = 1920;
 
 // What a front end adds to the scene's own drawing.
 struct DrawOptions {
-  float pointScale = 1;     // as ScreenMapping's
-  std::uint64_t focus = 0;  // object id of the button with the keyboard focus, 0 for none
+  float pointScale = 1;                   // as ScreenMapping's
+  std::uint64_t focus = 0;                // object id of the button with the keyboard focus, 0 for none
+  const MotionTracker* motion = nullptr;  // the slides and nudges to draw; none: as things stand
 };
 
 ScreenMapping MappingFor(const Scene& scene, float width, float height, float pointScale = 1);

@@ -1,0 +1,80 @@
+#include "platform/render/Motion.h"
+
+#include <algorithm>
+
+#include "platform/engine/Scene.h"
+
+namespace vintrel {
+
+void MotionTracker::Observe(const Scene& scene, FrameNo frame) {
+  frame_ = frame;
+  moved_ = false;
+  // Pieces not active now (destroyed, switched off, of another scene) are left behind.
+  next_.clear();
+  for (const GameObject* o : scene.activeColliders()) {
+    const Vec3 p = o->position();
+    Piece piece;
+    if (const Piece* old = Find(o->id()); old != nullptr && old->seen + 1 == frame) {
+      piece = *old;
+      if (!(old->at == Vec2{p.x, p.y})) {
+        moved_ = true;
+        if (!reduced_) {
+          // A piece moved again mid-slide goes on from where it is drawn, never jumping back.
+          piece.from = Drawn(*old);
+          piece.since = frame;
+          piece.sliding = true;
+          settled_ = std::max(settled_, frame + kSlideFrames - 1);
+        }
+      }
+    }
+    piece.id = o->id();
+    piece.at = {p.x, p.y};
+    piece.seen = frame;
+    next_.push_back(piece);
+  }
+  pieces_.swap(next_);
+  if (nudging_ && frame_ - nudgeSince_ + 1 >= kNudgeFrames) nudging_ = false;
+}
+
+void MotionTracker::Nudge(Vec2 direction) {
+  if (reduced_) return;
+  nudge_ = direction;
+  nudgeSince_ = frame_;
+  nudging_ = true;
+  settled_ = std::max(settled_, frame_ + kNudgeFrames - 1);
+}
+
+Vec2 MotionTracker::Drawn(const Piece& piece) const {
+  if (!piece.sliding) return piece.at;
+  // The frame of the move already shows the first step: the slide starts with the input.
+  const FrameNo step = frame_ - piece.since + 1;
+  if (step >= kSlideFrames) return piece.at;
+  const float t = static_cast<float>(step) / static_cast<float>(kSlideFrames);
+  const float rest = 1 - t;
+  const float eased = 1 - rest * rest * rest;  // ease-out: fast start, soft landing
+  return piece.from + (piece.at - piece.from) * eased;
+}
+
+Vec2 MotionTracker::DrawnAt(std::uint64_t id, Vec2 at) const {
+  const Piece* piece = Find(id);
+  if (piece == nullptr || !(piece->at == at)) return at;
+  return Drawn(*piece);
+}
+
+const MotionTracker::Piece* MotionTracker::Find(std::uint64_t id) const {
+  for (const Piece& piece : pieces_) {
+    if (piece.id == id) return &piece;
+  }
+  return nullptr;
+}
+
+Vec2 MotionTracker::NudgeShift() const {
+  if (!nudging_) return {};
+  const FrameNo step = frame_ - nudgeSince_ + 1;
+  if (step >= kNudgeFrames) return {};
+  // Out and back on a smooth arch, at its height halfway.
+  const float u = static_cast<float>(step) / static_cast<float>(kNudgeFrames);
+  return nudge_ * (4 * u * (1 - u));
+}
+
+}  // namespace vintrel

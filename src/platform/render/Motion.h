@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "platform/engine/FrameClock.h"
+#include "platform/engine/Math.h"
+
+namespace vintrel {
+
+class Scene;
+
+// What the draw list shows of a move beyond the game's own state: a board piece (an object with a
+// collider) that changed place slides there over a few frames instead of jumping, and a move that
+// moved nothing nudges the board. Drawing only: the objects already are where the game put them,
+// so ray casts, dumps and replays never see any of this. Counted in logic frames.
+class MotionTracker {
+ public:
+  static constexpr FrameNo kSlideFrames = 6;  // 0.1 s
+  static constexpr FrameNo kNudgeFrames = 9;  // 0.15 s
+
+  // No slides and no nudges (a player who asked the system for less motion).
+  void SetReduced(bool reduced) { reduced_ = reduced; }
+  bool reduced() const { return reduced_; }
+
+  // After every logic frame. A piece that was active at the last call and stands somewhere else
+  // now starts a slide from where it was drawn; a piece not seen before (created, switched on
+  // again, or of a new scene) is drawn where it is.
+  void Observe(const Scene& scene, FrameNo frame);
+  // Whether the last Observe saw a piece change place.
+  bool movedInLastFrame() const { return moved_; }
+  // Starts the nudge of a move that moved nothing, towards `direction` (a unit vector).
+  void Nudge(Vec2 direction);
+
+  // A slide or a nudge is still under way: the front end must keep running frames for it.
+  bool Busy() const { return frame_ < settled_; }
+
+  // Where the object with this id is drawn this frame, in world units, given where it is.
+  Vec2 DrawnAt(std::uint64_t id, Vec2 at) const;
+  // The board's shift this frame: the nudge's direction times its reach (0 to 1).
+  Vec2 NudgeShift() const;
+
+ private:
+  struct Piece {
+    std::uint64_t id = 0;
+    Vec2 at;            // where the game has it
+    Vec2 from;          // where its slide began
+    FrameNo since = 0;  // the frame in which it moved
+    bool sliding = false;
+    FrameNo seen = 0;
+  };
+  Vec2 Drawn(const Piece& piece) const;
+
+  const Piece* Find(std::uint64_t id) const;
+  // A board holds at most 25 live pieces: a walk finds one as fast as a map would.
+  std::vector<Piece> pieces_;
+  std::vector<Piece> next_;
+  FrameNo frame_ = 0;
+  Vec2 nudge_;
+  FrameNo nudgeSince_ = 0;
+  bool nudging_ = false;
+  FrameNo settled_ = 0;  // the first frame at which everything is drawn where it is
+  bool moved_ = false;
+  bool reduced_ = false;
+};
+
+}  // namespace vintrel
