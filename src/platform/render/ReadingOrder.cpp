@@ -14,6 +14,9 @@ std::vector<PlacedButton> ButtonsInReadingOrder(const Scene& scene, const Screen
     const auto* button = o->GetComponent<Button>();
     const auto* rect = o->GetComponent<ScreenRect>();
     if (button == nullptr || rect == nullptr) continue;
+    // The screen around a card closes it by a tap; a key reaches the card's own close button.
+    if (button->backdrop) continue;
+    if (rect->hiddenUnder != nullptr && rect->hiddenUnder->activeInHierarchy()) continue;
     PlacedButton p{button, o->id(), {}, {}, 0};
     mapping.PlaceTarget(*rect, p.centre, p.size);
     placed.push_back(p);
