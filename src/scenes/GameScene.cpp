@@ -95,9 +95,9 @@ void BuildGameScene(Scene& scene) {
   GameObject& b3 = Board<Master3>(scene, "Board3", 3, endMsg, cam);
   mg.Modes = {&b5, &b4, &b3};
 
-  mg.ScoreT = &ui::Text(scene, nullptr, "ScoreT", Place{{0.28f, 1}, {0, -200}, {420, 200}}, "Score \n0", 64,
+  mg.ScoreT = &ui::Text(scene, nullptr, "ScoreT", Place{{0.5f, 1}, {-238, -200}, {420, 200}}, "Score \n0", 64,
                         palette::kInk);
-  mg.HighScoreT = &ui::Text(scene, nullptr, "HighScoreT", Place{{0.72f, 1}, {0, -200}, {420, 200}},
+  mg.HighScoreT = &ui::Text(scene, nullptr, "HighScoreT", Place{{0.5f, 1}, {238, -200}, {420, 200}},
                             "Best \n0", 64, palette::kInk);
   mg.NewBestT = &ui::Text(scene, nullptr, "NewBestT", Place{{0.5f, 1}, {0, -380}, {1000, 100}}, "", 64,
                           palette::kAccent);

@@ -78,3 +78,14 @@ for (const light of [0, 1]) {
     assert.equal(lum(title.color) < 0.5, light === 1, "the tutorial's title");
   });
 }
+
+test("in a landscape window the score labels stay beside each other over the board", () => {
+  const [p] = run(["static MenuController.ModeNum 3", "scene Game", "frame", "picture 1920 1080"]);
+  const cells = p.picture.filter((i) => i.kind === "rect" && i.color[3] < 0.5 && i.w < 1920 / 2);
+  const left = Math.min(...cells.map((c) => c.x - c.w / 2));
+  const right = Math.max(...cells.map((c) => c.x + c.w / 2));
+  for (const label of ["Score \n0", "Best \n0"].map((t) => p.picture.find((i) => i.text === t.replace(" \n", "\n")))) {
+    assert.ok(label, "both labels drawn");
+    assert.ok(label.x > left && label.x < right, `${label.text} at ${label.x}, the board from ${left} to ${right}`);
+  }
+});

@@ -14,8 +14,8 @@ void FitToDisplay(int& w, int& h) {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0 || usable.w <= 0) return;
   const double room = std::min(usable.h * 0.92 / h, usable.w * 0.92 / w);
   if (room >= 1) return;
-  w = std::max(180, SaturatingCast<int>(w * room));
-  h = std::max(320, SaturatingCast<int>(h * room));
+  w = std::max(DesktopWindow::kMinWidth, SaturatingCast<int>(w * room));
+  h = std::max(DesktopWindow::kMinHeight, SaturatingCast<int>(h * room));
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Create(std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(window.get(), 180, 320);
+  SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
   RendererPtr renderer(
       SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
