@@ -22,6 +22,7 @@
 #include "platform/web/ConsoleLog.h"
 #include "platform/web/Notice.h"
 #include "platform/web/Tee.h"
+#include "platform/web/WebAccess.h"
 #include "platform/web/WebAnalytics.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebInput.h"
@@ -29,6 +30,7 @@
 #include "platform/web/WebOsBridge.h"
 #include "platform/web/WebSettingsStore.h"
 #include "scenes/Scenes.h"
+#include "scenes/ScreenForReaders.h"
 
 // The page's side, in library_app.js.
 extern "C" {
@@ -70,6 +72,7 @@ struct WebGame {
   CanvasRenderer canvas{kCanvas};
   WebInput input{engine, GameBack, canvas, kCanvas};
   WebLoop loop{engine, canvas, input, notice};
+  WebAccess access{engine, canvas, input.path(), &ScreenForReaders};
   std::string reply;  // the last text handed to the page; valid until the next call
 };
 
@@ -151,6 +154,10 @@ int main() {
   game->input.Install();
   loop.driver().SetMotion(&game->motion.tracker());
   game->motion.SetReduced(vw_reduced_motion());
+  WebAccess& access = game->access;
+  access.SetWake([&loop] { loop.RequestFrame(); });
+  loop.SetPainted([&access] { access.Sync(); });
+  access.Install();
   RegisterScenes(game->engine);
   game->engine.LoadSceneNow("Menu");
   vw_expose(game);

@@ -39,6 +39,8 @@ std::vector<Pair> Pairs(const Theme& t) {
       {"light captions on buttons", p::kInk, p::kButton, kTextContrast},
       {"dark captions on accent buttons", p::kNumber, p::kAccent, kTextContrast},
       {"theme glyph on its button", p::kCircles[1], p::kButton, kShapeContrast},
+      {"silent sound glyph on its button", Over({p::kInk.r, p::kInk.g, p::kInk.b, 0.55f}, p::kButton),
+       p::kButton, kShapeContrast},
       {"end texts and score over the dimmed board", p::kInk, dim, kTextContrast},
       {"new best over the dimmed board", p::kAccent, dim, kTextContrast},
       {"rate card texts", p::kInk, card, kTextContrast},

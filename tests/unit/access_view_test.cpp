@@ -1,5 +1,5 @@
-// What the keyboard sees of the game's screens: buttons in reading order, and a focus that
-// walks them.
+// What the keyboard and a screen reader see of the game's screens: buttons in reading order, a
+// focus that walks them, and the board's cells with what they show.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "GameFixture.h"
 #include "platform/loop/SceneScreen.h"
 #include "platform/render/ReadingOrder.h"
+#include "scenes/ScreenForReaders.h"
 
 namespace vintrel {
 namespace {
@@ -33,8 +34,8 @@ struct AccessScreens : GameFixture {
 
 TEST_F(AccessScreens, ButtonsComeInReadingOrderOnEveryScreen) {
   engine.LoadSceneNow("Menu");
-  EXPECT_EQ(Order(), (List{"OnSoundSwitch", "OpenHelp", "fThreStart", "FourStart", "FiveStart", "OnHelp", "OnModeSwitch",
-                           "OnAndroidTextSharingClick"}));
+  EXPECT_EQ(Order(), (List{"OnSoundSwitch", "OpenHelp", "fThreStart", "FourStart", "FiveStart", "OnHelp",
+                           "OnModeSwitch", "OnAndroidTextSharingClick"}));
   Press("OpenHelp");
   EXPECT_EQ(Order(), (List{"OnExitHelp", "OnHelp"}));
   StartGame(3);
@@ -78,6 +79,25 @@ TEST_F(AccessScreens, TabWalksTheButtonsRoundAndEnterPressesTheFocusedOne) {
   EXPECT_NE(path.focusRing(), 0u);
   path.Down(1, {10, 10});
   EXPECT_EQ(path.focusRing(), 0u) << "pointing takes the focus away";
+}
+
+TEST_F(AccessScreens, TheLayerGetsTheBoardCellByCellInCssPixels) {
+  EmptyBoard(3);
+  Place(0, 1, 2);    // row 1, column 2
+  Place(-1, -1, 5);  // row 3, column 1
+  const ScreenMapping m = MappingFor(scene(), kW, kH);
+  const std::string json = ScreenForReaders(scene(), m, 0.5, 0);
+  // The top left cell's corner: a cell (pixelsPerUnit) left of and above the centre of cell 1.
+  const float cell = m.pixelsPerUnit();
+  const Vec2 corner = m.WorldToWindow({-1.5f, 1.5f});
+  const std::string board = R"("board":{"n":3,"x":)" + std::to_string(static_cast<int>(corner.x / 2)) +
+                            R"(,"y":)" + std::to_string(static_cast<int>(corner.y / 2)) + R"(,"cell":)" +
+                            std::to_string(static_cast<int>(cell / 2)) +
+                            R"(,"cells":["","2","","","","","5","",""]})";
+  EXPECT_NE(json.find(board), std::string::npos) << json << "\nwants " << board;
+  EXPECT_NE(json.find(R"({"focus":0,"light":false,"buttons":[{"id":)"), std::string::npos) << json;
+  engine.LoadSceneNow("Menu");
+  EXPECT_EQ(ScreenForReaders(scene(), m, 1, 0).find("board"), std::string::npos) << "no board, no grid";
 }
 
 }  // namespace

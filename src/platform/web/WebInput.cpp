@@ -118,16 +118,14 @@ EM_BOOL WebInput::OnKey(int type, const EmscriptenKeyboardEvent* event, void* se
   auto& in = *static_cast<WebInput*>(self);
   InputKey key{};
   if (Modified(*event) || !KeyOf(event->key, key)) return EM_FALSE;
-  // Tab walks the game's buttons, in place of the page's own order; Enter and Space press the
-  // focused one.
-  if (key == InputKey::Tab || key == InputKey::Enter || key == InputKey::Space) {
-    if (type != EMSCRIPTEN_EVENT_KEYDOWN) return key == InputKey::Tab ? EM_TRUE : EM_FALSE;
+  // Tab walks the game's buttons, in place of the page's own order. Enter and Space stay the
+  // page's: they press its focused layer button, which presses the game's (library_a11y.js).
+  if (key == InputKey::Tab) {
+    if (type != EMSCRIPTEN_EVENT_KEYDOWN) return EM_TRUE;
     // The focus walks the buttons as the canvas lays them out now.
     in.path_.SetScreenSize(static_cast<float>(in.canvas_.width()), static_cast<float>(in.canvas_.height()),
                            in.canvas_.pointScale());
-    if (!in.path_.KeyDown(key, event->shiftKey, event->repeat))
-      return key == InputKey::Tab ? EM_TRUE : EM_FALSE;
-    in.Wake();
+    if (in.path_.KeyDown(key, event->shiftKey, event->repeat)) in.Wake();
     return EM_TRUE;
   }
   if (!InputPath::Handles(key)) return EM_FALSE;

@@ -40,6 +40,7 @@ bool WebLoop::Frame(double milliseconds) {
   if (driver_.DrawnFrame(due, static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()),
                          DrawOptions{canvas_.pointScale(), input_.focusRing()})) {
     canvas_.Draw(driver_.drawList());
+    if (painted_) painted_();
   }
   running_ = !driver_.Idle();
   return running_;

@@ -1,6 +1,8 @@
 #pragma once
 #include <emscripten/html5.h>
 
+#include <functional>
+
 #include "platform/loop/FrameDriver.h"
 
 namespace vintrel {
@@ -27,6 +29,8 @@ class WebLoop {
   void RequestFrame();
   bool running() const { return running_; }
   FrameDriver& driver() { return driver_; }
+  // Called after every painted frame.
+  void SetPainted(std::function<void()> painted) { painted_ = std::move(painted); }
 
  private:
   static EM_BOOL OnAnimationFrame(double milliseconds, void* self);
@@ -36,6 +40,7 @@ class WebLoop {
   CanvasRenderer& canvas_;
   InputPath& input_;
   FrameDriver driver_;
+  std::function<void()> painted_;
   bool running_ = false;
 };
 

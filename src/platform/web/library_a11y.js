@@ -1,0 +1,142 @@
+// The page's layer for assistive technology, over the canvas and in step with what it draws: a
+// transparent <button> on each of the screen's buttons (named, in the focus ring's order), the
+// board as a grid of named cells, and a polite live region. Touches and the mouse go through the
+// layer to the canvas (pointer-events: none); a button's click (Enter, Space, a screen reader)
+// presses the very button the canvas shows, through the game's own press path.
+mergeInto(LibraryManager.library, {
+  // A caption that is a word ("RATE", "NEXT", "OK") names its button as it reads; a glyph's button
+  // is named by what it does.
+  $vwA11yName: function (b) {
+    const c = b.caption;
+    if (/^[A-Z]{2,}$/.test(c)) return c.length === 2 ? c : c[0] + c.slice(1).toLowerCase();
+    const names = {
+      fThreStart: "3 by 3 grid",
+      FourStart: "4 by 4 grid",
+      FiveStart: "5 by 5 grid",
+      OnHelp: "How to play",
+      OpenHelp: "Rules",
+      OnModeSwitch: "Light theme",
+      OnAndroidTextSharingClick: "Share",
+      OniOSTextSharingClick: "Share",
+      OnExitHelp: "Close",
+      Home: "Home",
+      Relaod: "Play again",
+      RateFun: "Rate",
+      CloseRateUI: "Close",
+    };
+    if (b.op === "OnSoundSwitch") return b.picture === "silent" ? "Sound off" : "Sound on";
+    return names[b.op] || b.op;
+  },
+  vw_a11y_sync__deps: ["$vwA11yName"],
+
+  // The layer's elements and styles are in the page (index.html).
+  vw_a11y_install: function (access) {
+    const canvas = document.getElementById("canvas");
+    const buttons = document.getElementById("a11y-buttons");
+    const grid = document.getElementById("a11y-grid");
+    const live = document.getElementById("a11y-live");
+    const state = {byId: new Map(), order: "", syncing: false, gridKey: ""};
+    const idOf = (el) => (el && el.dataset && el.dataset.id ? Number(el.dataset.id) : 0);
+    Module.vwA11y = {buttons, grid, live, state, idOf};
+    buttons.addEventListener("click", (e) => {
+      const id = idOf(e.target.closest("button"));
+      if (id) _vintrel_a11y_press(access, id);
+    });
+    buttons.addEventListener("focusin", (e) => {
+      if (!state.syncing) _vintrel_a11y_focus(access, idOf(e.target));
+    });
+    buttons.addEventListener("focusout", (e) => {
+      if (!state.syncing && !buttons.contains(e.relatedTarget)) _vintrel_a11y_focus(access, 0);
+    });
+    // Enter or Space while no layer button has the page's focus yet (it follows the game's focus a
+    // frame later) press the game's focused button all the same.
+    window.addEventListener("keydown", (e) => {
+      if ((e.key === "Enter" || e.key === " ") && !buttons.contains(document.activeElement)) {
+        _vintrel_a11y_enter(access, e.repeat ? 1 : 0);
+      }
+      // The game's Tab has just moved its focus (the game's handler runs first): the page's
+      // follows at once, so an Enter right after presses the button the ring is on.
+      if (e.key === "Tab") {
+        const el = state.byId.get(_vintrel_a11y_ring(access));
+        if (el && document.activeElement !== el) el.focus({preventScroll: true});
+      }
+    });
+    // A tap or a click on the canvas ends keyboard use: the ring goes.
+    canvas.addEventListener("pointerdown", () => {
+      if (buttons.contains(document.activeElement)) document.activeElement.blur();
+    });
+  },
+
+  vw_a11y_sync: function (json) {
+    const a = Module.vwA11y;
+    if (!a) return;
+    const view = JSON.parse(UTF8ToString(json));
+    const s = a.state;
+    const idOf = a.idOf;
+    const place = (el, box) => {
+      el.style.left = box.x + "px";
+      el.style.top = box.y + "px";
+      el.style.width = box.w + "px";
+      el.style.height = box.h + "px";
+    };
+    s.syncing = true;
+    const focused = document.activeElement;
+    const keep = new Map();
+    for (const b of view.buttons) {
+      let el = s.byId.get(b.id);
+      if (!el) {
+        el = document.createElement("button");
+        el.type = "button";
+        el.dataset.id = String(b.id);
+      }
+      const name = vwA11yName(b);
+      if (el.getAttribute("aria-label") !== name) el.setAttribute("aria-label", name);
+      if (b.op === "OnModeSwitch") el.setAttribute("aria-pressed", view.light ? "true" : "false");
+      place(el, b);
+      keep.set(b.id, el);
+    }
+    s.byId.forEach((el, id) => keep.has(id) || el.remove());
+    const order = view.buttons.map((b) => b.id).join(",");
+    if (order !== s.order) {
+      // Moving a node drops its focus: put the focus back where it was.
+      for (const b of view.buttons) a.buttons.append(keep.get(b.id));
+      if (focused && keep.has(idOf(focused)) && document.activeElement !== focused) focused.focus();
+      s.order = order;
+    }
+    s.byId = keep;
+    const want = view.focus ? keep.get(view.focus) : null;
+    if (want && document.activeElement !== want) want.focus({preventScroll: true});
+    s.syncing = false;
+
+    const g = view.board;
+    const key = g ? JSON.stringify(g) : "";
+    if (key !== s.gridKey) {
+      s.gridKey = key;
+      a.grid.replaceChildren();
+      a.grid.hidden = !g;
+      if (g) {
+        a.grid.setAttribute("aria-label", g.n + " by " + g.n + " board");
+        for (let r = 0; r < g.n; ++r) {
+          const row = document.createElement("div");
+          row.setAttribute("role", "row");
+          for (let c = 0; c < g.n; ++c) {
+            const el = document.createElement("div");
+            el.setAttribute("role", "gridcell");
+            el.setAttribute("aria-label", "row " + (r + 1) + ", column " + (c + 1) + ": " + (g.cells[r * g.n + c] || "empty"));
+            place(el, {x: g.x + c * g.cell, y: g.y + r * g.cell, w: g.cell, h: g.cell});
+            row.append(el);
+          }
+          a.grid.append(row);
+        }
+      }
+    }
+  },
+
+  // A polite announcement; the same text twice in a row is said twice.
+  vw_a11y_say: function (text) {
+    const a = Module.vwA11y;
+    if (!a) return;
+    const words = UTF8ToString(text);
+    a.live.textContent = a.live.textContent === words ? words + "\u00a0" : words;
+  },
+});

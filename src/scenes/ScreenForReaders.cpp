@@ -1,0 +1,75 @@
+#include "scenes/ScreenForReaders.h"
+
+#include <cmath>
+#include <vector>
+
+#include "board/BoardAccess.h"
+#include "circles/Blocks.h"
+#include "frontend/MenuController.h"
+#include "platform/engine/Json.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/ReadingOrder.h"
+
+namespace vintrel {
+
+namespace {
+
+void Board(JsonWriter& j, int n, const std::vector<GameObject*>& circles, const ScreenMapping& m,
+           double css) {
+  const float e = static_cast<float>(n - 1) / 2;
+  std::vector<std::string> shown(static_cast<std::size_t>(n * n));
+  for (const GameObject* c : circles) {
+    if (c == nullptr || !c->activeInHierarchy() || c->tag() != "circle") continue;
+    const auto* blocks = c->GetComponent<Blocks>();
+    const long column = std::lround(c->position().x + e);
+    const long row = std::lround(e - c->position().y);
+    if (blocks == nullptr || blocks->Mytext == nullptr || column < 0 || column >= n || row < 0 || row >= n)
+      continue;
+    shown[static_cast<std::size_t>(row * n + column)] = blocks->Mytext->Shown();
+  }
+  const Vec2 corner = m.WorldToWindow({-e - 0.5f, e + 0.5f});
+  j.Key("board")
+      .BeginObject()
+      .Key("n")
+      .Int(n)
+      .Key("x")
+      .Double(corner.x * css)
+      .Key("y")
+      .Double(corner.y * css);
+  j.Key("cell").Double(m.pixelsPerUnit() * css).Key("cells").BeginArray();
+  for (const std::string& s : shown) j.String(s);
+  j.EndArray().EndObject();
+}
+
+}  // namespace
+
+std::string ScreenForReaders(const Scene& scene, const ScreenMapping& mapping, double cssPerPixel,
+                             std::uint64_t focus) {
+  JsonWriter j;
+  j.BeginObject()
+      .Key("focus")
+      .Int(static_cast<std::int64_t>(focus))
+      .Key("light")
+      .Bool(MenuController::a == 1);
+  j.Key("buttons").BeginArray();
+  for (const PlacedButton& p : ButtonsInReadingOrder(scene, mapping)) {
+    const auto* caption = p.button->gameObject()->GetComponent<ScreenText>();
+    j.BeginObject().Key("id").Int(static_cast<std::int64_t>(p.id)).Key("op").String(p.button->operation);
+    j.Key("caption").String(caption != nullptr ? caption->text : "");
+    const auto* image = p.button->gameObject()->GetComponent<ScreenImage>();
+    j.Key("picture").String(image != nullptr ? image->picture.name : "");
+    j.Key("x")
+        .Double((p.centre.x - p.size.x / 2) * cssPerPixel)
+        .Key("y")
+        .Double((p.centre.y - p.size.y / 2) * cssPerPixel);
+    j.Key("w").Double(p.size.x * cssPerPixel).Key("h").Double(p.size.y * cssPerPixel).EndObject();
+  }
+  j.EndArray();
+  VisitRunningBoard(scene, [&](const auto& board, std::string_view) {
+    Board(j, board.N, board.Circles(), mapping, cssPerPixel);
+  });
+  j.EndObject();
+  return j.Take();
+}
+
+}  // namespace vintrel
