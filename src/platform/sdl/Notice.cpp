@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/NoticePlace.h"
+
 namespace vintrel {
 
 namespace {
@@ -70,9 +72,14 @@ std::string WrapLines(std::string_view text, std::size_t maxChars) {
 
 void AppendNotice(std::string_view text, float opacity, float width, float height, DrawList& list) {
   if (text.empty() || opacity <= 0) return;
-  const float scale = std::min(width / kCanvasWidth, height / kCanvasHeight);
+  const float canvas = std::min(width / kCanvasWidth, height / kCanvasHeight);
   const std::string wrapped = WrapLines(text, kLineChars);
   const auto lines = static_cast<float>(std::count(wrapped.begin(), wrapped.end(), '\n') + 1);
+  const Vec2 full{std::min(width * 0.9f, 980 * canvas), lines * kFontSize * canvas * 1.2f + 2 * 36 * canvas};
+  // Usually just above the bottom buttons; moved (and made smaller) where it hides nothing of the
+  // scene.
+  const NoticeSpot spot = PlaceNotice(list, full, width, height, height - kBottomGap * canvas - full.y / 2);
+  const float scale = canvas * spot.scale;
   const float fontSize = kFontSize * scale;
   const float pad = 36 * scale;
 
@@ -80,10 +87,10 @@ void AppendNotice(std::string_view text, float opacity, float width, float heigh
   box.kind = DrawCommand::Kind::RoundRect;
   box.color = {0.07f, 0.075f, 0.09f,
                0.97f * opacity};  // nearly opaque: what is under it does not show through
-  box.x = width / 2;
-  box.w = std::min(width * 0.9f, 980 * scale);
-  box.h = lines * fontSize * 1.2f + 2 * pad;
-  box.y = height - kBottomGap * scale - box.h / 2;
+  box.x = spot.centre.x;
+  box.y = spot.centre.y;
+  box.w = full.x * spot.scale;
+  box.h = full.y * spot.scale;
   box.radius = std::min(28 * scale, box.h / 2);
 
   DrawCommand label;

@@ -42,7 +42,8 @@ class NoticeBoard final : public FrameOverlay {
 std::string WrapLines(std::string_view text, std::size_t maxChars);
 
 // Appends the notice to a draw list of a width x height window: a rounded dark box with light
-// text, low in the window just above the scenes' bottom buttons.
+// text, low in the window just above the scenes' bottom buttons, or the nearest place from there
+// where it covers no text and no cell of what the list already holds.
 void AppendNotice(std::string_view text, float opacity, float width, float height, DrawList& list);
 
 }  // namespace vintrel

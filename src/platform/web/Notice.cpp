@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/render/DrawList.h"
+#include "platform/render/NoticePlace.h"
 
 namespace vintrel {
 
@@ -28,7 +29,8 @@ void Notice::AppendTo(DrawList& list, float width, float height) const {
   if (left_ <= 0) return;
   const float shown = static_cast<float>(kFrames - left_ + 1);
   const float fade = std::clamp(std::min(shown, static_cast<float>(left_)) / kFadeFrames, 0.0f, 1.0f);
-  // Placed on the reference canvas like the scenes' own elements: above the bottom buttons.
+  // Placed on the reference canvas like the scenes' own elements, above the bottom buttons, unless
+  // it would hide some of the scene there.
   const ScreenMapping m(width, height, 1);
   ScreenRect rect;
   rect.anchor = {0.5f, 0};
@@ -36,6 +38,9 @@ void Notice::AppendTo(DrawList& list, float width, float height) const {
   rect.size = {780, 130};
   Vec2 centre, size;
   m.Place(rect, centre, size);
+  const NoticeSpot spot = PlaceNotice(list, size, width, height, centre.y);
+  centre = spot.centre;
+  size = {size.x * spot.scale, size.y * spot.scale};
 
   DrawCommand card;
   card.kind = DrawCommand::Kind::RoundRect;
@@ -57,7 +62,7 @@ void Notice::AppendTo(DrawList& list, float width, float height) const {
   text.w = size.x;
   text.h = size.y;
   text.text = list.Keep(text_);
-  text.fontSize = 50 * m.canvasScale();
+  text.fontSize = 50 * m.canvasScale() * spot.scale;
   list.commands.push_back(std::move(text));
 }
 
