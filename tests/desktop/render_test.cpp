@@ -1,12 +1,16 @@
 // The painter under SDL's dummy video driver: a software renderer into a target texture, read back.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include "DesktopFixture.h"
 #include "board/BoardAccess.h"
 #include "frontend/MenuController.h"
 #include "platform/sdl/EmbeddedFont.h"
+#include "platform/sdl/WindowIcon.h"
 #include "platform/sdl/WindowLoop.h"
 #include "scenes/Palette.h"
 
@@ -340,6 +344,27 @@ TEST_F(RenderTest, BuiltInFontIsDejaVuSansBoldWithTheScenesGlyphs) {
                        0x2191u, 0x2192u, 0x2193u}) {
     EXPECT_TRUE(TTF_GlyphIsProvided32(font.get(), glyph)) << std::hex << glyph;
   }
+}
+
+TEST_F(RenderTest, WindowIconIsTheGamesPictureAndSetsOnAWindow) {
+  const IconPixels icon = WindowIconPixels();
+  ASSERT_EQ(icon.width, 64);
+  ASSERT_EQ(icon.height, 64);
+  ASSERT_EQ(icon.rgba.size(), 64u * 64u * 4u);
+  // Opaque, the night background in the corner, and some of the circles' colours inside.
+  std::set<std::uint32_t> colours;
+  for (std::size_t i = 0; i < icon.rgba.size(); i += 4) {
+    EXPECT_EQ(icon.rgba[i + 3], 255) << i / 4;
+    colours.insert(icon.rgba[i] << 16 | icon.rgba[i + 1] << 8 | icon.rgba[i + 2]);
+  }
+  EXPECT_EQ(icon.rgba[0], std::lround(0.086 * 255));
+  EXPECT_GT(colours.size(), 20u);
+  const auto coral =
+      std::lround(0.937 * 255) << 16 | std::lround(0.447 * 255) << 8 | std::lround(0.388 * 255);
+  EXPECT_TRUE(colours.contains(static_cast<std::uint32_t>(coral)));
+  WindowPtr window(SDL_CreateWindow("icon", 0, 0, 64, 64, SDL_WINDOW_HIDDEN));
+  ASSERT_TRUE(window) << SDL_GetError();
+  EXPECT_TRUE(SetWindowIcon(window.get())) << SDL_GetError();
 }
 
 }  // namespace

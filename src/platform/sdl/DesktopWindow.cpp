@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/Numbers.h"
+#include "platform/sdl/WindowIcon.h"
 
 namespace vintrel {
 
@@ -33,6 +34,7 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Create(std::string& error) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
+  SetWindowIcon(window.get());
   RendererPtr renderer(
       SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
