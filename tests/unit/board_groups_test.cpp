@@ -144,7 +144,12 @@ Played Play(int n, unsigned seed, int steps, Slider slider) {
     } else if (roll < 820) {
       // Now and then off the cell centres or off the board, where no lane takes it.
       const float dx = below(10) == 0 ? 0.5f : below(20) == 0 ? static_cast<float>(n) : 0.0f;
-      game.Place(cell() + dx, cell(), kValues[below(10)], below(4) != 0);
+      // One draw a statement: the order of a call's arguments differs between compilers.
+      const bool off = below(4) != 0;
+      const int value = kValues[below(10)];
+      const float y = cell();
+      const float x = cell() + dx;
+      game.Place(x, y, value, off);
     } else if (roll < 900) {
       if (some != nullptr) some->SetActive(false);
     } else if (roll < 910) {
