@@ -151,3 +151,57 @@ test("Escape goes back as on the desktop: the rules card closes, the tutorial le
   noErrors(errors);
   await context.close();
 });
+
+test("the phone's back goes back as Escape does, and the page keeps no stale entry", async () => {
+  const {context, page, errors} = await openPhone(env.browser, `${env.site.url}?seed=4`);
+  const site = page.url();
+  // history.back() is asynchronous: an entry taken off goes a moment later.
+  const entry = async (want, what) => {
+    await page.waitForFunction((w) => (history.state?.vintrel === 1) === w, want, {timeout: 5000}).catch(() => {});
+    assert.equal(await page.evaluate(() => history.state?.vintrel === 1), want, what);
+  };
+  const cardShown = (s) => Object.values(s.menu?.helpOverlay ?? {}).some((shown) => shown);
+  const back = async (scene, what) => {
+    await page.goBack();
+    await waitState(page, (s) => s.scene === scene && !cardShown(s), what);
+    await waitIdle(page);
+    assert.equal(page.url(), site, `${what}: still on the site`);
+    await entry(false, `${what}: the game's entry is gone`);
+  };
+  await waitIdle(page);
+  await entry(false, "the menu has no entry");
+  await tap(page, "OpenHelp");
+  await waitState(page, cardShown, "the rules card");
+  await waitIdle(page);
+  await entry(true, "the card has an entry");
+  await back("Menu", "back closes the card");
+  await tap(page, "OnHelp");
+  await waitState(page, (s) => s.scene === "Tut", "the tutorial");
+  await waitIdle(page);
+  await back("Menu", "back leaves the tutorial");
+  await tap(page, "fThreStart");
+  await waitState(page, (s) => s.scene === "Game", "a game");
+  await waitIdle(page);
+  await back("Menu", "back leaves the game");
+  // The game closing the card or leaving its scene by itself takes the entry off as well.
+  await tap(page, "OpenHelp");
+  await waitState(page, cardShown, "the rules card again");
+  await waitIdle(page);
+  await tap(page, "OnExitHelp");
+  await waitState(page, (s) => !cardShown(s), "the card closed by its button");
+  await waitIdle(page);
+  await entry(false, "no entry after the card's button");
+  await tap(page, "fThreStart");
+  await waitState(page, (s) => s.scene === "Game", "a game again");
+  await waitIdle(page);
+  await entry(true, "the game has an entry");
+  await tap(page, "Home");
+  await waitState(page, (s) => s.scene === "Menu", "home");
+  await waitIdle(page);
+  await entry(false, "no entry after Home");
+  assert.equal(page.url(), site);
+  const {script, dump} = await page.evaluate(() => ({script: window.vintrelRecording(), dump: window.vintrelStateText()}));
+  if (built(wasmSim)) assert.equal(runSim(wasmSim, script + "dump\n"), dump + "\n", "the recording replays");
+  noErrors(errors);
+  await context.close();
+});

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/web/CanvasRenderer.h"
+#include "platform/web/Export.h"
 #include "platform/web/WebJs.h"
 
 namespace vintrel {
@@ -58,6 +59,17 @@ void WebInput::Install() {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &WebInput::OnKey);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &WebInput::OnKey);
   emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &WebInput::OnBlur);
+  vw_history_install(this);
+}
+
+void WebInput::FollowHistory() const {
+  const BackTarget back = screen_.Back();
+  vw_history_want(back.button != 0 || !back.scene.empty() ? 1 : 0);
+}
+
+void WebInput::Back() {
+  path_.KeyUp(InputKey::Escape);
+  Wake();
 }
 
 Vec2 WebInput::At(double cssX, double cssY) {
@@ -145,3 +157,7 @@ EM_BOOL WebInput::OnBlur(int, const EmscriptenFocusEvent*, void* self) {
 }
 
 }  // namespace vintrel
+
+extern "C" VINTREL_WEB_EXPORT void vintrel_web_back(vintrel::WebInput* input) {
+  input->Back();
+}

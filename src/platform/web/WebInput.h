@@ -14,7 +14,8 @@ class Engine;
 
 // Translates the page's events into the shared input path: touches and a mouse drag (one more
 // finger) on the canvas, in canvas pixels from the bottom left, and key releases. Every event of
-// the page's default handling (scrolling, zooming, selecting) that can be cancelled is.
+// the page's default handling (scrolling, zooming, selecting) that can be cancelled is. The
+// phone's back gesture is Escape.
 class WebInput {
  public:
   WebInput(Engine& engine, BackAction back, const CanvasRenderer& canvas, std::string selector);
@@ -27,6 +28,11 @@ class WebInput {
   // Null: nobody listens.
   void SetListener(InputListener* listener) { path_.SetListener(listener); }
   void Install();
+  // After every frame: the page keeps a history entry while back has somewhere to go, so the
+  // phone's back gesture goes back as Escape does.
+  void FollowHistory() const;
+  // The phone's back popped that entry.
+  void Back();
 
   InputPath& path() { return path_; }
 

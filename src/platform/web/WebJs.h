@@ -17,6 +17,11 @@ void vw_open_url(const char* url);
 // `notice` comes back through vintrel_web_copied when the text had to be copied instead.
 void vw_share(const char* subject, const char* text, void* notice);
 
+// Watches the page's history: popping the game's entry calls vintrel_web_back(input).
+void vw_history_install(void* input);
+// Whether back has somewhere to go in the game now: the page keeps one history entry while it has.
+void vw_history_want(int want);
+
 // Cancels the canvas's touch events, those that can be: no scrolling, zooming, pull-to-refresh or
 // emulated mouse events.
 void vw_canvas_hold_touches(const char* selector);

@@ -7,7 +7,7 @@
 namespace vintrel {
 
 WebLoop::WebLoop(Engine& engine, CanvasRenderer& canvas, WebInput& input, Notice& notice)
-    : canvas_(canvas), input_(input.path()), driver_(engine, input.path()) {
+    : canvas_(canvas), web_(input), input_(input.path()), driver_(engine, input.path()) {
   driver_.SetOverlay(&notice);
 }
 
@@ -42,6 +42,7 @@ bool WebLoop::Frame(double milliseconds) {
     canvas_.Draw(driver_.drawList());
     if (painted_) painted_();
   }
+  web_.FollowHistory();
   running_ = !driver_.Idle();
   return running_;
 }

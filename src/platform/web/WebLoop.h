@@ -38,6 +38,7 @@ class WebLoop {
   bool Frame(double milliseconds);
 
   CanvasRenderer& canvas_;
+  const WebInput& web_;
   InputPath& input_;
   FrameDriver driver_;
   std::function<void()> painted_;

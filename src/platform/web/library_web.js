@@ -98,6 +98,46 @@ mergeInto(LibraryManager.library, {
     }
   },
 
+  // Back gesture -------------------------------------------------------------------------------
+  // One history entry of the page's own stands while back has somewhere to go in the game, so
+  // the phone's back goes there (through vintrel_web_back) rather than off the site. When the
+  // game gets there by itself the entry goes too, so no later back lands on a stale one. A
+  // history.back() is asynchronous: nothing more is pushed until its popstate has come.
+  $vwHistory: {want: false, pushed: false, going: false},
+
+  vw_history_install__deps: ["$vwHistory", "$vwHistorySync"],
+  vw_history_install: function (input) {
+    const ours = () => !!(history.state && history.state.vintrel);
+    vwHistory.pushed = ours();  // a reload on the entry
+    window.addEventListener("popstate", () => {
+      const back = vwHistory.pushed && !vwHistory.going && !ours();
+      vwHistory.going = false;
+      vwHistory.pushed = ours();
+      // After a back the next frame tells what the game wants.
+      if (back) _vintrel_web_back(input);
+      else vwHistorySync();
+    });
+  },
+
+  $vwHistorySync__deps: ["$vwHistory"],
+  $vwHistorySync: function () {
+    const h = vwHistory;
+    if (h.going || h.want === h.pushed) return;
+    h.pushed = h.want;
+    if (h.want) {
+      history.pushState({vintrel: 1}, "");
+    } else {
+      h.going = true;
+      history.back();
+    }
+  },
+
+  vw_history_want__deps: ["$vwHistory", "$vwHistorySync"],
+  vw_history_want: function (want) {
+    vwHistory.want = !!want;
+    vwHistorySync();
+  },
+
   // Canvas -------------------------------------------------------------------------------------
   // A touch the browser has taken over (a touchcancel, a move while it scrolls) cannot be
   // cancelled; trying only logs an intervention.
