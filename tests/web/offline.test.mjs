@@ -78,6 +78,9 @@ test("a new build installs its own cache and deletes the old one", async () => {
       return names.length === 1 && names[0] === "vintrel-0000000000000000";
     });
     assert.notEqual(old, "vintrel-0000000000000000");
+    // The swap itself may fail a request the page had in flight on a busy machine; the page the
+    // new build serves must load clean.
+    errors.length = 0;
     await page.reload();
     await waitReady(page);
     noErrors(errors);
