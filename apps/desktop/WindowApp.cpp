@@ -6,9 +6,9 @@
 
 #include "DesktopServices.h"
 #include "SessionRecording.h"
+#include "feedback/Feedback.h"
 #include "feel/BoardMotion.h"
 #include "frontend/BackAction.h"
-#include "feedback/Feedback.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/InputRouter.h"
 #include "platform/sdl/Painter.h"
@@ -76,7 +76,7 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
   std::optional<SessionRecording> recording;
   if (!o.record.empty()) recording.emplace(o.record, seed, "Menu", services.settings(), services.notes());
   engine.LoadSceneNow("Menu");
-  BoardMotion motion(engine, o.reducedMotion);
+  BoardMotion motion(engine, feedback.observer(), o.reducedMotion);
   InputRouter router(engine, GameBack);
   WindowLoop loop(engine, *window, router, *painter, services.notices(), services.notes());
   loop.driver().SetMotion(&motion.tracker());

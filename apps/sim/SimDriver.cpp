@@ -121,7 +121,7 @@ SimDriver::SimDriver(std::ostream& out, std::ostream& err, const SimOptions& opt
   RegisterScenes(*engine_);
   frames_ = std::make_unique<FrameDriver>(*engine_, pending_);
   feedback_ = std::make_unique<Feedback>(*engine_);
-  motion_ = std::make_unique<BoardMotion>(*engine_, false);
+  motion_ = std::make_unique<BoardMotion>(*engine_, feedback_->observer(), false);
 }
 
 SimDriver::~SimDriver() {

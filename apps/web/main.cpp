@@ -68,7 +68,7 @@ struct WebGame {
   WebSound sound;
   WebVibrator vibrator;
   Feedback feedback{engine, &sound, &vibrator};
-  BoardMotion motion{engine, false};
+  BoardMotion motion{engine, feedback.observer(), false};
   CanvasRenderer canvas{kCanvas};
   WebInput input{engine, GameBack, canvas, kCanvas};
   WebLoop loop{engine, canvas, input, notice};

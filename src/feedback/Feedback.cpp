@@ -9,11 +9,11 @@ Feedback::Feedback(Engine& engine, SoundOutput* sound, Vibrator* vibrator)
       record_(engine, sound, vibrator),
       sounds_(engine.services().settings, &record_, &record_) {
   observer_.Listen(sounds_);
-  engine_.SetObserver(&observer_);
+  engine_.AddObserver(&observer_);
 }
 
 Feedback::~Feedback() {
-  engine_.SetObserver(nullptr);
+  engine_.RemoveObserver(&observer_);
 }
 
 }  // namespace vintrel

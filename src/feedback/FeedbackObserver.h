@@ -21,7 +21,9 @@ class FrameChangeListener {
 // page and the headless driver all run this same one.
 class FeedbackObserver final : public EngineObserver {
  public:
+  // Each listener must stay alive until it stops listening.
   void Listen(FrameChangeListener& listener) { listeners_.push_back(&listener); }
+  void StopListening(FrameChangeListener& listener) { std::erase(listeners_, &listener); }
   void ButtonPressed(std::string_view) override { watch_.Pressed(); }
   void FrameStarting(const Engine& engine) override { watch_.FrameStarting(engine); }
   void FrameDone(const Engine& engine) override;

@@ -2,21 +2,39 @@
 
 namespace vintrel {
 
-BoardMotion::BoardMotion(Engine& engine, bool reducedMotion) : engine_(engine) {
+namespace {
+
+Vec2 Towards(Direction d) {
+  switch (d) {
+    case Direction::Left:
+      return {-1, 0};
+    case Direction::Right:
+      return {1, 0};
+    case Direction::Up:
+      return {0, 1};
+    case Direction::Down:
+      break;
+  }
+  return {0, -1};
+}
+
+}  // namespace
+
+BoardMotion::BoardMotion(const Engine& engine, FeedbackObserver& changes, bool reducedMotion)
+    : engine_(engine), changes_(changes) {
   tracker_.SetReduced(reducedMotion);
-  engine_.AddWatcher(this);
+  changes_.Listen(*this);
 }
 
 BoardMotion::~BoardMotion() {
-  engine_.RemoveWatcher(this);
+  changes_.StopListening(*this);
 }
 
-void BoardMotion::AfterLogic(const Engine& engine) {
-  const Scene* scene = engine.scene();
+void BoardMotion::OnFrameChanges(const FrameChanges& changes) {
+  const Scene* scene = engine_.scene();
   if (scene == nullptr) return;
-  tracker_.Observe(*scene, engine.frame());
-  const auto move = moves_.Taken(*scene, engine.input());
-  if (move && !tracker_.movedInLastFrame()) tracker_.Nudge(*move);
+  tracker_.Observe(*scene, changes.frame);
+  if (changes.blocked) tracker_.Nudge(Towards(*changes.blocked));
 }
 
 }  // namespace vintrel

@@ -12,9 +12,10 @@ namespace vintrel::testing {
 namespace {
 
 // The arrow released in each logic frame as the game saw it ("" for none).
-struct SeenKeys final : FrameObserver {
+struct SeenKeys final : EngineObserver {
   std::vector<std::string> frames;
-  void LogicFrameRan(const Scene&, const InputFrame& input) override {
+  void FrameDone(const Engine& engine) override {
+    const InputFrame& input = engine.input();
     std::string key;
     for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down}) {
       if (input.GetKeyUp(k)) key += KeyName(k);
@@ -90,7 +91,7 @@ TEST_F(KeyQueueTest, TwentyReleasesThirtyMillisecondsApartMakeTwentyMovesInOrder
     fresh.engine.LoadSceneNow("Game");
     FrameDriver driver(fresh.engine, r.path());
     SeenKeys seen;
-    driver.SetObserver(&seen);
+    fresh.engine.AddObserver(&seen);
 
     const Key order[] = {Key::Left,  Key::Up,    Key::Up,   Key::Right, Key::Down, Key::Left, Key::Left,
                          Key::Down,  Key::Right, Key::Up,   Key::Down,  Key::Down, Key::Left, Key::Right,
@@ -109,6 +110,7 @@ TEST_F(KeyQueueTest, TwentyReleasesThirtyMillisecondsApartMakeTwentyMovesInOrder
     }
     EXPECT_EQ(seen.Keys(), expected);
     EXPECT_FALSE(r.Busy());
+    fresh.engine.RemoveObserver(&seen);
   }
 }
 

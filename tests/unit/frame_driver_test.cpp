@@ -24,10 +24,9 @@ struct Walker final : BehaviourBase<Walker> {
   }
 };
 
-struct Watcher final : FrameObserver {
+struct Watcher final : EngineObserver {
   std::vector<FrameNo> frames;
-  const Engine* engine = nullptr;
-  void LogicFrameRan(const Scene&, const InputFrame&) override { frames.push_back(engine->frame()); }
+  void FrameDone(const Engine& engine) override { frames.push_back(engine.frame()); }
 };
 
 struct FrameDriverTest : EngineFixture {
@@ -81,8 +80,7 @@ TEST_F(FrameDriverTest, PresentsOnlyAPictureThatChanged) {
 
 TEST_F(FrameDriverTest, RunsEveryDueFrameBeforeTheDrawListAndTellsTheObserver) {
   Watcher watcher;
-  watcher.engine = &engine;
-  driver.SetObserver(&watcher);
+  engine.AddObserver(&watcher);
   walker->steps = 3;
   EXPECT_TRUE(driver.DrawnFrame(3, 540, 960));
   EXPECT_EQ(watcher.frames, (std::vector<FrameNo>{1, 2, 3}));
@@ -90,6 +88,7 @@ TEST_F(FrameDriverTest, RunsEveryDueFrameBeforeTheDrawListAndTellsTheObserver) {
   EXPECT_EQ(walker->steps, 0) << "the picture is of the third frame";
   driver.RunFrames(2);
   EXPECT_EQ(watcher.frames.back(), 5);
+  engine.RemoveObserver(&watcher);
 }
 
 TEST_F(FrameDriverTest, KeepsRunningWhileInputWaits) {

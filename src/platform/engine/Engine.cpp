@@ -77,15 +77,14 @@ void Engine::TickLogic(const InputFrame& input) {
   ++frame_;
   scheduler_.SetFrame(frame_);
   input_ = input;
-  if (observer_ != nullptr) observer_->FrameStarting(*this);
+  for (EngineObserver* o : observers_) o->FrameStarting(*this);
   inFrame_ = true;
   if (scene_) UpdateAll();
   scheduler_.ResumeFrame();
   DestroyDue();
   inFrame_ = false;
   if (requested_) SwitchScene();
-  if (observer_ != nullptr) observer_->FrameDone(*this);
-  for (FrameWatcher* w : watchers_) w->AfterLogic(*this);
+  for (EngineObserver* o : observers_) o->FrameDone(*this);
 }
 
 void Engine::UpdateAll() {

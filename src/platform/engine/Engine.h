@@ -33,26 +33,18 @@ struct Services {
 
 using SceneBuilder = std::function<void(Scene&)>;
 
-// Watches the game from outside, frame by frame (the front ends' feedback); it reads, never
-// changes, what it sees.
+// Watches the game from outside, frame by frame (the front ends' feedback, the drawing's slides);
+// it reads, never changes, what it sees.
 class EngineObserver {
  public:
   virtual ~EngineObserver() = default;
   // A button's operation is about to run, whoever pressed it (a tap, a key, a script).
-  virtual void ButtonPressed(std::string_view operation) = 0;
+  virtual void ButtonPressed(std::string_view /*operation*/) {}
   // A frame begins, its input set, before any behaviour updates.
-  virtual void FrameStarting(const Engine& engine) = 0;
+  virtual void FrameStarting(const Engine& /*engine*/) {}
   // A frame's logic has run: its behaviours, routines, destructions and scene switch; before it
   // is drawn (so a drawing can follow what it changed) and before its end-of-frame waits.
-  virtual void FrameDone(const Engine& engine) = 0;
-};
-
-// Told after the logic of every frame, before it is drawn: what the front ends derive from a
-// frame (slides on the screen) looks at the frame's outcome here, never inside the game.
-class FrameWatcher {
- public:
-  virtual ~FrameWatcher() = default;
-  virtual void AfterLogic(const Engine& engine) = 0;
+  virtual void FrameDone(const Engine& /*engine*/) {}
 };
 
 // Runs the loaded scene one fixed 1/60 s frame at a time.
@@ -78,9 +70,9 @@ class Engine {
   void TickLogic(const InputFrame& input);
   void FinishFrame();
 
-  // The watcher must stay alive until it is removed.
-  void AddWatcher(FrameWatcher* watcher) { watchers_.push_back(watcher); }
-  void RemoveWatcher(FrameWatcher* watcher) { std::erase(watchers_, watcher); }
+  // Told in the order added; each must stay alive until it is removed.
+  void AddObserver(EngineObserver* observer) { observers_.push_back(observer); }
+  void RemoveObserver(EngineObserver* observer) { std::erase(observers_, observer); }
 
   Scene* scene() const { return scene_.get(); }
   FrameNo frame() const { return frame_; }
@@ -95,10 +87,8 @@ class Engine {
   std::uint64_t NextAddedObjectId() { return nextAddedId_++; }
   static constexpr std::uint64_t kFirstAddedObjectId = std::uint64_t{1} << 40;
 
-  // At most one; null for none.
-  void SetObserver(EngineObserver* observer) { observer_ = observer; }
   void NotePress(std::string_view operation) const {
-    if (observer_ != nullptr) observer_->ButtonPressed(operation);
+    for (EngineObserver* o : observers_) o->ButtonPressed(operation);
   }
 
   GameObject* Instantiate(const GameObject& original, Vec3 position);
@@ -142,10 +132,9 @@ class Engine {
   FrameNo frame_ = 0;
   std::uint64_t nextId_ = 1;
   std::uint64_t nextAddedId_ = kFirstAddedObjectId;
-  EngineObserver* observer_ = nullptr;
   InputFrame input_;
   std::vector<PendingDestroy> destroys_;
-  std::vector<FrameWatcher*> watchers_;
+  std::vector<EngineObserver*> observers_;
   bool inFrame_ = false;
 };
 

@@ -35,7 +35,6 @@ void FrameDriver::LogicHalf() {
   input_.TakeFrame(frame_);
   engine_.TickLogic(frame_);
   if (overlay_ != nullptr) overlay_->LogicFrame();
-  if (observer_ != nullptr && engine_.scene() != nullptr) observer_->LogicFrameRan(*engine_.scene(), frame_);
 }
 
 void FrameDriver::RunFrames(long count) {

@@ -8,15 +8,6 @@ namespace vintrel {
 
 class Engine;
 class MotionTracker;
-class Scene;
-
-// Sees every logic frame once it has run, with the scene it ran (sound and touch feedback).
-class FrameObserver {
- public:
-  virtual ~FrameObserver() = default;
-  // After the frame's behaviours, routines and scene switch, before it is drawn.
-  virtual void LogicFrameRan(const Scene& scene, const InputFrame& input) = 0;
-};
 
 // What a front end draws over the scene (a notice), with its own life in frames.
 class FrameOverlay {
@@ -41,7 +32,6 @@ class FrameDriver {
 
   // Null: none.
   void SetOverlay(FrameOverlay* overlay) { overlay_ = overlay; }
-  void SetObserver(FrameObserver* observer) { observer_ = observer; }
   // The slides and nudges to draw, and to keep running frames for; null: none.
   void SetMotion(const MotionTracker* motion) { motion_ = motion; }
 
@@ -75,7 +65,6 @@ class FrameDriver {
   Engine& engine_;
   FrameInput& input_;
   FrameOverlay* overlay_ = nullptr;
-  FrameObserver* observer_ = nullptr;
   const MotionTracker* motion_ = nullptr;
   FramePacer pacer_;
   InputFrame frame_;
