@@ -6,6 +6,7 @@
 
 #include "DesktopServices.h"
 #include "SessionRecording.h"
+#include "feedback/Announcements.h"
 #include "feedback/Feedback.h"
 #include "feel/BoardMotion.h"
 #include "frontend/BackAction.h"
@@ -17,6 +18,7 @@
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/Session.h"
 #include "platform/sdl/WindowLoop.h"
+#include "platform/sdl/WindowTitle.h"
 #include "platform/services/FileIo.h"
 #include "scenes/Scenes.h"
 
@@ -73,6 +75,10 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
   RegisterScenes(engine);
   SdlSound sound(services.notes());
   Feedback feedback(engine, &sound);
+  const WindowTitle title(window->window());
+  Announcer announcer([&title](const std::string& text) { title.Say(text); });
+  feedback.observer().Listen(announcer);
+  services.notices().SetShown([&announcer](const std::string& text) { announcer.Notice(text); });
   std::optional<SessionRecording> recording;
   if (!o.record.empty()) recording.emplace(o.record, seed, "Menu", services.settings(), services.notes());
   engine.LoadSceneNow("Menu");

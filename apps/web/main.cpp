@@ -6,6 +6,7 @@
 #include <string>
 
 #include "PageRecording.h"
+#include "feedback/Announcements.h"
 #include "feedback/Feedback.h"
 #include "feel/BoardMotion.h"
 #include "frontend/BackAction.h"
@@ -73,6 +74,7 @@ struct WebGame {
   WebInput input{engine, GameBack, canvas, kCanvas};
   WebLoop loop{engine, canvas, input, notice};
   WebAccess access{engine, canvas, input.path(), &ScreenForReaders};
+  Announcer announcer{[this](const std::string& text) { access.Say(text); }};
   std::string reply;  // the last text handed to the page; valid until the next call
 };
 
@@ -158,6 +160,9 @@ int main() {
   access.SetWake([&loop] { loop.RequestFrame(); });
   loop.SetPainted([&access] { access.Sync(); });
   access.Install();
+  game->feedback.observer().Listen(game->announcer);
+  Announcer& announcer = game->announcer;
+  game->notice.SetShown([&announcer](const std::string& text) { announcer.Notice(text); });
   RegisterScenes(game->engine);
   game->engine.LoadSceneNow("Menu");
   vw_expose(game);

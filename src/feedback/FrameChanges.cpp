@@ -15,6 +15,7 @@ void FrameChanges::Clear() {
   score = 0;
   endShown = false;
   finished.reset();
+  rateCard.clear();
   presses = 0;
 }
 

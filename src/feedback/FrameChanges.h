@@ -53,6 +53,7 @@ struct FrameChanges {
   int score = 0;
   bool endShown = false;               // the board's end message appeared
   std::optional<GameResult> finished;  // the game manager closed the game, its best decided
+  std::string rateCard;                // the rate card's own texts, when it appeared
   int presses = 0;                     // buttons pressed since the last frame
 
   void Clear();

@@ -7,6 +7,7 @@
 #include "circles/Blocks.h"
 #include "game/GameMg.h"
 #include "platform/engine/Engine.h"
+#include "platform/render/Components.h"
 
 namespace vintrel {
 
@@ -17,6 +18,19 @@ const GameMg* FindGameMg(const Scene& scene) {
     if (const auto* mg = o->GetComponent<GameMg>()) return mg;
   }
   return nullptr;
+}
+
+// The card's texts as it shows them, its buttons' labels left out.
+std::string CardTexts(const GameObject& card) {
+  std::string out;
+  for (const GameObject* part : card.children()) {
+    const auto* text = part->GetComponent<ScreenText>();
+    if (!part->activeSelf() || text == nullptr || text->text.empty() || part->GetComponent<Button>())
+      continue;
+    if (!out.empty()) out += ' ';
+    out += text->text;
+  }
+  return out;
 }
 
 int BestOf(int mode) {
@@ -39,7 +53,7 @@ void FrameWatch::Read(const Engine& engine, State& state) const {
   state.sceneKey = 0;
   state.score = state.mode = state.best = 0;
   state.swipeThreshold = -1;
-  state.endShown = state.closed = state.newBestShown = false;
+  state.endShown = state.closed = state.newBestShown = state.rateShown = false;
   const Scene* scene = engine.scene();
   if (scene == nullptr) return;
   if (!scene->objects().empty()) state.sceneKey = scene->objects().front()->id();
@@ -56,6 +70,7 @@ void FrameWatch::Read(const Engine& engine, State& state) const {
     state.best = BestOf(state.mode);
     state.closed = mg->closed();
     state.newBestShown = mg->NewBestT != nullptr && !mg->NewBestT->text.empty();
+    state.rateShown = mg->rateui != nullptr && mg->rateui->activeInHierarchy();
   }
   VisitRunningBoard(*scene, [&](const auto& board, std::string_view) {
     state.endShown = board.EndMSG != nullptr && board.EndMSG->activeSelf();
@@ -95,6 +110,9 @@ void FrameWatch::Observe(const Engine& engine, FrameChanges& changes) {
   if (now_.closed && !before_.closed) {
     const int best = std::max(now_.score, now_.best);
     changes.finished = GameResult{now_.score, best, now_.newBestShown && !before_.newBestShown};
+  }
+  if (now_.rateShown && !before_.rateShown) {
+    if (const GameMg* mg = FindGameMg(*scene)) changes.rateCard = CardTexts(*mg->rateui);
   }
 }
 

@@ -38,6 +38,7 @@ class FrameWatch {
     bool endShown = false;
     bool closed = false;
     bool newBestShown = false;
+    bool rateShown = false;
   };
 
   void Read(const Engine& engine, State& state) const;

@@ -46,6 +46,26 @@ const countPointers = () => {
   }
 };
 
+// What the live region says, as the tree has it: the text under its one "status" node.
+async function liveText(cdp) {
+  const {nodes} = await cdp.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const live = nodes.filter((n) => !n.ignored && n.role?.value === "status");
+  assert.equal(live.length, 1, "one live region");
+  const words = [];
+  const walk = (n) => {
+    if (n.role?.value === "StaticText") words.push(n.name?.value ?? "");
+    else for (const id of n.childIds ?? []) if (byId.has(id)) walk(byId.get(id));
+  };
+  walk(live[0]);
+  return words.join("").replace(/\u00a0/g, "").trim();
+}
+
+async function expectSaid(page, cdp, words) {
+  await page.waitForFunction((w) => document.getElementById("a11y-live").textContent.trim() === w, words);
+  assert.equal(await liveText(cdp), words);
+}
+
 const focusedName = (page) => page.evaluate(() => document.activeElement?.getAttribute("aria-label") ?? "");
 
 async function tabTo(page, name, limit = 12) {
@@ -109,6 +129,30 @@ describe("for screen readers", () => {
       expected,
     );
     assert.deepEqual((await axNodes(cdp, "gridcell")).map((c) => c.name), expected);
+    noErrors(errors);
+    await context.close();
+  });
+
+  test("the live region says the score and best at the start, each point, and the end", async () => {
+    const {context, page, errors, cdp} = await openPhone(env.browser, `${env.site.url}?seed=1`);
+    await tap(page, "fThreStart");
+    let s = await waitState(page, (n) => n.scene === "Game" && liveCircles(n).length === 1, "a game");
+    await expectSaid(page, cdp, "Score 0. Best 0.");
+    const pattern = ["left", "right", "up", "down"];
+    for (let i = 0; i < 400 && s.game.Score === 0 && !s.board.EndMSG; ++i) {
+      await page.keyboard.press(KEYS[pattern[i % 4]]);
+      s = await moved(page);
+    }
+    assert.ok(s.game.Score > 0, "the game scored");
+    if (!s.game.isGameclosed) {
+      await waitIdle(page);
+      s = await state(page);
+      if (!s.game.isGameclosed) await expectSaid(page, cdp, `Score ${s.game.Score}`);
+    }
+    s = await playToEnd(page, (dir) => page.keyboard.press(KEYS[dir]));
+    const end = `Board full. Score ${s.game.Score}.`;
+    await page.waitForFunction((w) => document.getElementById("a11y-live").textContent.startsWith(w), end);
+    assert.ok((await liveText(cdp)).startsWith(end), "the end is said with its score");
     noErrors(errors);
     await context.close();
   });

@@ -16,6 +16,7 @@ void NoticeBoard::Show(std::string text) {
   text_ = std::move(text);
   shownAt_ = clock_();
   shown_ = true;
+  if (shownTo_) shownTo_(text_);
 }
 
 float NoticeBoard::Opacity() const {

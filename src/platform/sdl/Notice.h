@@ -28,9 +28,12 @@ class NoticeBoard final : public FrameOverlay {
   const std::string& text() const { return text_; }
   bool Busy() const override { return Showing(); }
   void AppendTo(DrawList& list, float width, float height) const override;
+  // Told each notice's text as it begins to show (the window title's announcement).
+  void SetShown(std::function<void(const std::string&)> shown) { shownTo_ = std::move(shown); }
 
  private:
   std::function<std::uint64_t()> clock_;
+  std::function<void(const std::string&)> shownTo_;
   std::string text_;
   std::uint64_t shownAt_ = 0;
   bool shown_ = false;

@@ -18,6 +18,7 @@ constexpr Color kInk{0.945f, 0.945f, 0.96f, 1};
 void Notice::Show(std::string text) {
   text_ = std::move(text);
   left_ = kFrames;
+  if (shown_) shown_(text_);
   if (wake_) wake_();
 }
 

@@ -27,11 +27,14 @@ class Notice final : public FrameOverlay {
   // Called when a notice appears outside any input event (an answer of the clipboard), so the
   // frame loop wakes up to draw it.
   void SetWake(std::function<void()> wake) { wake_ = std::move(wake); }
+  // Told each notice's text as it begins to show (the live region's announcement).
+  void SetShown(std::function<void(const std::string&)> shown) { shown_ = std::move(shown); }
 
  private:
   std::string text_;
   FrameNo left_ = 0;
   std::function<void()> wake_;
+  std::function<void(const std::string&)> shown_;
 };
 
 }  // namespace vintrel

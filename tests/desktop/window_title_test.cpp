@@ -1,0 +1,69 @@
+// The desktop's announcements in the window title, played through the real event handler.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "InputFixture.h"
+#include "feedback/Announcements.h"
+#include "game/GameMg.h"
+#include "platform/sdl/Notice.h"
+#include "platform/sdl/WindowTitle.h"
+
+namespace vintrel::testing {
+namespace {
+
+struct WindowTitleTest : InputTest {
+  void SetUp() override {
+    InputTest::SetUp();
+    window = SDL_CreateWindow("Vintrel", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    game.feedback.observer().Listen(announcer);
+  }
+  void TearDown() override {
+    if (window != nullptr) SDL_DestroyWindow(window);
+  }
+  std::string Title() const { return SDL_GetWindowTitle(window); }
+  int Score() { return game.scene().Find("GameManager")->GetComponent<GameMg>()->Score; }
+  void Arrow(int i) {
+    const SDL_Keycode arrows[] = {SDLK_LEFT, SDLK_UP, SDLK_RIGHT, SDLK_DOWN};
+    Push(KeyEvent(SDL_KEYDOWN, arrows[i % 4]));
+    Push(KeyEvent(SDL_KEYUP, arrows[i % 4]));
+    Pump();
+    Frames(40);
+  }
+
+  SDL_Window* window = nullptr;
+  Announcer announcer{[this](const std::string& text) { WindowTitle(window).Say(text); }};
+};
+
+TEST_F(WindowTitleTest, APointAndTheEndChangeTheTitle) {
+  StartGrid3();
+  EXPECT_EQ(Title(), "Vintrel \u2014 Score 0. Best 0.");
+  int moves = 0;
+  for (; moves < 400 && Score() == 0; ++moves) Arrow(moves);
+  ASSERT_GT(Score(), 0) << "the arrows scored";
+  // Announced in the frame the point came, before the end could come.
+  if (!game.scene().Find("GameManager")->GetComponent<GameMg>()->closed()) {
+    EXPECT_EQ(Title(), "Vintrel \u2014 Score " + std::to_string(Score()));
+  }
+  for (; moves < 800 && !game.scene().Find("GameManager")->GetComponent<GameMg>()->closed(); ++moves)
+    Arrow(moves);
+  ASSERT_TRUE(game.scene().Find("GameManager")->GetComponent<GameMg>()->closed());
+  EXPECT_EQ(Title().rfind("Vintrel \u2014 Board full. Score " + std::to_string(Score()) + ".", 0), 0u)
+      << Title();
+}
+
+TEST_F(WindowTitleTest, ANoticeIsWrittenToTheTitleAsItShows) {
+  NoticeBoard notices([] { return std::uint64_t{0}; });
+  notices.SetShown([this](const std::string& text) { announcer.Notice(text); });
+  notices.Show("Link copied");
+  EXPECT_EQ(Title(), "Vintrel \u2014 Link copied");
+}
+
+TEST(WindowTitle, IsTheGamesNameWithTheAnnouncement) {
+  EXPECT_EQ(TitleWith(""), "Vintrel");
+  EXPECT_EQ(TitleWith("Score 5"), "Vintrel \u2014 Score 5");
+}
+
+}  // namespace
+}  // namespace vintrel::testing
