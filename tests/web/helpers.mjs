@@ -220,6 +220,12 @@ export function picture(name) {
   return join(pictureDir, name);
 }
 
+// Waits until the service worker is installed and controls the page.
+export async function controlled(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+}
+
 export function noErrors(errors) {
   assert.deepEqual(errors, [], "the page logged errors");
 }

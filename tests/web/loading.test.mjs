@@ -6,7 +6,7 @@ import {readFileSync} from "node:fs";
 import {join} from "node:path";
 import {after, before, test} from "node:test";
 
-import {launchBrowser, noErrors, openPhone, siteDir, startSite, waitReady} from "./helpers.mjs";
+import {controlled, launchBrowser, noErrors, openPhone, siteDir, startSite, waitReady} from "./helpers.mjs";
 
 // The files the build's worker caches, from its own list.
 const FILES = Object.keys(JSON.parse(readFileSync(join(siteDir, "sw.js"), "utf8").match(/const FILES = (\{.*\});/)[1]));
@@ -18,11 +18,6 @@ before(async () => {
 after(async () => {
   await browser?.close();
 });
-
-async function controlled(page) {
-  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-}
 
 test("a first visit fetches every file once, compressed, and the worker installs from the HTTP cache", async () => {
   const answers = [];

@@ -5,7 +5,7 @@ import {readdirSync, readFileSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
 import {after, before, test} from "node:test";
 
-import {SWIPES, launchBrowser, liveCircles, moved, noErrors, openPhone, startGrid3, startSite, swipe, waitReady} from "./helpers.mjs";
+import {SWIPES, controlled, launchBrowser, liveCircles, moved, noErrors, openPhone, startGrid3, startSite, swipe, waitReady} from "./helpers.mjs";
 
 let browser;
 before(async () => {
@@ -14,11 +14,6 @@ before(async () => {
 after(async () => {
   await browser?.close();
 });
-
-async function controlled(page) {
-  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-}
 
 const cached = (page) =>
   page.evaluate(async () => {
