@@ -18,10 +18,11 @@ struct Theme {
   Color background;
   Color ink;    // the theme's label colour
   Color point;  // behind the point marker's "+1": a white disc, or the light board itself
+  Color card;   // the rules card, which follows the theme
 };
 
-const Theme kThemes[] = {{"dark", p::kNight, p::kInk, {1, 1, 1, 1}},
-                         {"light", p::kDay, p::kInkOnDay, p::kDay}};
+const Theme kThemes[] = {{"dark", p::kNight, p::kInk, {1, 1, 1, 1}, p::kCard},
+                         {"light", p::kDay, p::kInkOnDay, p::kDay, p::kCardOnDay}};
 
 struct Pair {
   std::string what;
@@ -44,7 +45,7 @@ std::vector<Pair> Pairs(const Theme& t) {
       {"end texts and score over the dimmed board", p::kInk, dim, kTextContrast},
       {"new best over the dimmed board", p::kAccent, dim, kTextContrast},
       {"rate card texts", p::kInk, card, kTextContrast},
-      {"help card texts", p::kInk, Over(p::kCard, t.background), kTextContrast},
+      {"help card texts", t.ink, Over(t.card, t.background), kTextContrast},
       {"point marker", p::kNumber, t.point, kTextContrast},
       {"focus ring", FocusRingFor(t.background), t.background, kShapeContrast},
   };
