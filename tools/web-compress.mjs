@@ -1,34 +1,49 @@
 #!/usr/bin/env node
-// Writes FILE.br and FILE.gz beside every file of the site, for servers that send a stored
+// Writes FILE.br and FILE.gz beside each of the site's files, for servers that send a stored
 // compressed copy as it is (tools/serve.mjs, and any static host set up as docs/web.md says).
-// A copy that would not be smaller is not written; copies whose file is gone are removed.
-// Usage: node tools/web-compress.mjs SITE_DIR
-import {existsSync, readdirSync, readFileSync, rmSync, writeFileSync} from "node:fs";
-import {join} from "node:path";
+// A copy that would not be smaller is not written. The folder is the build's own output: anything
+// else in it (a file an older build made, a copy of one) is removed, so what is deployed is
+// exactly this build.
+// Usage: node tools/web-compress.mjs SITE_DIR FILE...   (FILE: a name inside SITE_DIR)
+import {readdirSync, readFileSync, rmdirSync, rmSync, statSync, writeFileSync} from "node:fs";
+import {join, relative, resolve, sep} from "node:path";
 import {brotliCompressSync, constants, gzipSync} from "node:zlib";
 
-const [site] = process.argv.slice(2);
-if (!site) {
-  console.error("usage: node tools/web-compress.mjs SITE_DIR");
+const [site, ...listed] = process.argv.slice(2);
+if (!site || listed.length === 0) {
+  console.error("usage: node tools/web-compress.mjs SITE_DIR FILE...");
   process.exit(2);
 }
 
 const COPIES = [".br", ".gz"];
-const isCopy = (f) => COPIES.some((ext) => f.endsWith(ext));
-
-function walk(dir) {
-  return readdirSync(dir, {withFileTypes: true}).flatMap((e) =>
-    e.name.startsWith(".") ? [] : e.isDirectory() ? walk(join(dir, e.name)) : e.isFile() ? [join(dir, e.name)] : [],
-  );
+const files = [...new Set(listed.map((name) => resolve(site, name)))];
+for (const file of files) {
+  const inside = !relative(site, file).split(sep).includes("..");
+  if (!inside || !statSync(file, {throwIfNoEntry: false})?.isFile()) {
+    console.error(`web-compress: ${relative(site, file)} is not a file of the site ${site}`);
+    process.exit(1);
+  }
 }
+
+// Everything else goes, before any copy is written; emptied folders with it.
+const keep = new Set(files.flatMap((file) => [file, ...COPIES.map((ext) => file + ext)]));
+function prune(dir) {
+  for (const e of readdirSync(dir, {withFileTypes: true})) {
+    const path = resolve(dir, e.name);
+    if (e.name.startsWith(".") || keep.has(path)) continue;
+    if (e.isDirectory()) {
+      prune(path);
+      if (readdirSync(path).length === 0) rmdirSync(path);
+    } else {
+      rmSync(path);
+    }
+  }
+}
+prune(resolve(site));
 
 let before = 0;
 let after = 0;
-for (const file of walk(site)) {
-  if (isCopy(file)) {
-    if (!existsSync(file.slice(0, -3))) rmSync(file);
-    continue;
-  }
+for (const file of files) {
   const bytes = readFileSync(file);
   const text = /\.(html|js|mjs|css|json|webmanifest|txt|svg)$/.test(file);
   const copies = {
@@ -53,4 +68,4 @@ for (const file of walk(site)) {
   before += bytes.length;
   after += smallest;
 }
-console.log(`web-compress: ${before} bytes, ${after} as sent compressed`);
+console.log(`web-compress: ${files.length} files, ${before} bytes, ${after} as sent compressed`);

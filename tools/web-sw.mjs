@@ -1,29 +1,29 @@
 #!/usr/bin/env node
-// Writes the site's service worker from its template: every file of the site with the start of
-// its SHA-256 (the worker checks what it caches against it), and a version that is a hash of all
-// names and contents, so any change to the build renames the cache. The compressed copies
-// (.br, .gz) are the server's business, not files of the app.
-// Usage: node tools/web-sw.mjs SITE_DIR TEMPLATE
+// Writes the site's service worker from its template: the build's files with the start of each
+// one's SHA-256 (the worker checks what it caches against it), and a version that is a hash of all
+// names and contents, so any change to the build renames the cache. Only the files named are
+// listed: anything else in the folder (a file an older build left, the .br/.gz copies) is not the
+// app's, and the worker would download it on every first visit.
+// Usage: node tools/web-sw.mjs SITE_DIR TEMPLATE FILE...   (FILE: a name inside SITE_DIR)
 import {createHash} from "node:crypto";
-import {readdirSync, readFileSync, writeFileSync} from "node:fs";
-import {join, relative, sep} from "node:path";
+import {readFileSync, statSync, writeFileSync} from "node:fs";
+import {join, relative, resolve, sep} from "node:path";
 
-const [site, template] = process.argv.slice(2);
-if (!site || !template) {
-  console.error("usage: node tools/web-sw.mjs SITE_DIR TEMPLATE");
+const [site, template, ...listed] = process.argv.slice(2);
+if (!site || !template || listed.length === 0) {
+  console.error("usage: node tools/web-sw.mjs SITE_DIR TEMPLATE FILE...");
   process.exit(2);
 }
 
-function walk(dir) {
-  return readdirSync(dir, {withFileTypes: true}).flatMap((e) =>
-    e.isDirectory() ? walk(join(dir, e.name)) : e.isFile() ? [join(dir, e.name)] : [],
-  );
+const names = [...new Set(listed)].sort();
+for (const name of names) {
+  const path = resolve(site, name);
+  const inside = !relative(site, path).split(sep).includes("..");
+  if (!inside || name === "sw.js" || !statSync(path, {throwIfNoEntry: false})?.isFile()) {
+    console.error(`web-sw: ${name} is not a file of the site ${site}`);
+    process.exit(1);
+  }
 }
-
-const names = walk(site)
-  .map((f) => relative(site, f).split(sep).join("/"))
-  .filter((f) => f !== "sw.js" && !f.startsWith(".") && !/\.(br|gz)$/.test(f))
-  .sort();
 const files = {};
 const version = createHash("sha256");
 for (const name of names) {
