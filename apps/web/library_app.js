@@ -18,7 +18,7 @@ mergeInto(LibraryManager.library, {
   // What a page (or a test) may ask of the running game: its state as the headless driver dumps
   // it (an object, or the dump's very text), the game so far as a vintrel-sim script (and a
   // download of it), the buttons on screen in CSS pixels, whether the frame loop runs, the notice
-  // on screen.
+  // on screen; and, for tests of the drawing, a hold on the frame loop and a whole repaint.
   vw_expose: function (game) {
     window.vintrelStateText = () => UTF8ToString(_vintrel_state(game));
     window.vintrelState = () => JSON.parse(window.vintrelStateText());
@@ -33,6 +33,8 @@ mergeInto(LibraryManager.library, {
     };
     window.vintrelButtons = () => JSON.parse(UTF8ToString(_vintrel_buttons(game)));
     window.vintrelLoopRunning = () => _vintrel_loop_running(game) !== 0;
+    window.vintrelHold = (held) => _vintrel_hold(game, held ? 1 : 0);
+    window.vintrelPaintWhole = () => _vintrel_paint_whole(game);
     window.vintrelNotice = () => UTF8ToString(_vintrel_notice(game));
     window.dispatchEvent(new Event("vintrel:ready"));
   },

@@ -139,6 +139,16 @@ VINTREL_WEB_EXPORT const char* vintrel_notice(void* game) {
   return notice.showing() ? notice.text().c_str() : "";
 }
 
+// Holds the frame loop (1) or lets it go on (0), and paints the frame on screen whole: a test
+// compares the layered drawing of a frame with the whole one.
+VINTREL_WEB_EXPORT void vintrel_hold(void* game, int held) {
+  vintrel::Game(game).loop.Hold(held != 0);
+}
+
+VINTREL_WEB_EXPORT void vintrel_paint_whole(void* game) {
+  vintrel::Game(game).loop.PaintWhole();
+}
+
 VINTREL_WEB_EXPORT int vintrel_loop_running(void* game) {
   return vintrel::Game(game).loop.running() ? 1 : 0;
 }

@@ -18,8 +18,9 @@ for (let i = 0; i < args.length; ++i) {
 const SLOW = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8};
 const PHONE = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
 
-// Counts, in the page, the animation frames in which the game's canvas was drawn on (a frame is
-// one value of the document timeline's time), and when each touch ended.
+// Counts, in the page, the animation frames in which anything was drawn on a canvas (the game
+// paints on offscreen canvases and hands the pictures to the page's: its frame, a layer's
+// picture), a frame being one value of the document timeline's time; and when each touch ended.
 const instrument = () => {
   const seen = {frames: 0, last: null, touchEnds: [], onFrame: null};
   window.__bench = seen;
@@ -31,13 +32,14 @@ const instrument = () => {
       if (seen.onFrame) seen.onFrame();
     }
   };
-  const proto = CanvasRenderingContext2D.prototype;
-  for (const name of ["fillRect", "fill", "fillText", "drawImage", "putImageData", "clearRect"]) {
-    const call = proto[name];
-    proto[name] = function (...a) {
-      if (this.canvas.id === "canvas") mark();
-      return call.apply(this, a);
-    };
+  for (const proto of [CanvasRenderingContext2D.prototype, OffscreenCanvasRenderingContext2D.prototype]) {
+    for (const name of ["fillRect", "fill", "fillText", "drawImage", "putImageData", "clearRect"]) {
+      const call = proto[name];
+      proto[name] = function (...a) {
+        mark();
+        return call.apply(this, a);
+      };
+    }
   }
   window.addEventListener("touchend", (e) => seen.touchEnds.push(e.timeStamp), {capture: true, passive: true});
 };

@@ -16,11 +16,14 @@ const BUILD_CHARS = readFileSync(join(dirname(siteDir), "font-chars.txt"), "utf8
 // Records every text drawn on a canvas.
 const recordTexts = () => {
   window.__texts = new Set();
-  const fillText = CanvasRenderingContext2D.prototype.fillText;
-  CanvasRenderingContext2D.prototype.fillText = function (text, ...rest) {
-    window.__texts.add(String(text));
-    return fillText.call(this, text, ...rest);
-  };
+  // The game paints on offscreen canvases; the page's 2D ones are the test's own.
+  for (const proto of [CanvasRenderingContext2D.prototype, OffscreenCanvasRenderingContext2D.prototype]) {
+    const fillText = proto.fillText;
+    proto.fillText = function (text, ...rest) {
+      window.__texts.add(String(text));
+      return fillText.call(this, text, ...rest);
+    };
+  }
 };
 
 // Taps a button once it is on screen.

@@ -8,6 +8,7 @@ import {tmpdir} from "node:os";
 import {delimiter, dirname, join, resolve} from "node:path";
 import {fileURLToPath} from "node:url";
 import {after, before} from "node:test";
+import {inflateSync} from "node:zlib";
 
 import {chromium} from "playwright-core";
 
@@ -258,4 +259,86 @@ export function useBrowserAndSite() {
     await env.site?.stop();
   });
   return env;
+}
+
+// The RGBA pixels of an 8-bit, non-interlaced PNG (what page.screenshot writes).
+export function pixels(png) {
+  const width = png.readUInt32BE(16);
+  const height = png.readUInt32BE(20);
+  const channels = {2: 3, 6: 4}[png[25]];
+  assert.ok(png[24] === 8 && channels && png[28] === 0, "an 8-bit RGB(A) PNG");
+  const parts = [];
+  for (let at = 8; at < png.length; ) {
+    const size = png.readUInt32BE(at);
+    if (png.toString("latin1", at + 4, at + 8) === "IDAT") parts.push(png.subarray(at + 8, at + 8 + size));
+    at += size + 12;
+  }
+  const raw = inflateSync(Buffer.concat(parts));
+  const stride = width * channels;
+  const out = Buffer.alloc(width * height * 4);
+  let prev = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? line[i - channels] : 0;
+      const b = prev[i];
+      const c = i >= channels ? prev[i - channels] : 0;
+      const p = a + b - c;
+      const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+      const predict = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
+      line[i] = (line[i] + predict) & 255;
+    }
+    for (let x = 0; x < width; ++x) {
+      for (let k = 0; k < 4; ++k) out[(y * width + x) * 4 + k] = k < channels ? line[x * channels + k] : 255;
+    }
+    prev = line;
+  }
+  return {width, height, data: out};
+}
+
+// Pixels that differ by more than anti-aliasing would (a channel off by more than 48).
+export function differing(a, b) {
+  assert.deepEqual([a.width, a.height], [b.width, b.height]);
+  let count = 0;
+  for (let i = 0; i < a.data.length; i += 4) {
+    for (let k = 0; k < 3; ++k) {
+      if (Math.abs(a.data[i + k] - b.data[i + k]) > 48) {
+        ++count;
+        break;
+      }
+    }
+  }
+  return count;
+}
+
+// As differing, but a pixel matches when one within `reach` pixels of it in the other picture
+// does: a picture that the compositor placed between pixels or scaled is off by a fraction of a
+// pixel along its edges, which this forgives, while a piece missing or out of place is not.
+export function differingNear(a, b, reach = 1) {
+  assert.deepEqual([a.width, a.height], [b.width, b.height]);
+  const {width, height} = a;
+  const oneWay = (p, q) => {
+    let count = 0;
+    for (let y = 0; y < height; ++y) {
+      for (let x = 0; x < width; ++x) {
+        const i = (y * width + x) * 4;
+        let near = false;
+        for (let dy = -reach; dy <= reach && !near; ++dy) {
+          const yy = y + dy;
+          if (yy < 0 || yy >= height) continue;
+          for (let dx = -reach; dx <= reach && !near; ++dx) {
+            const xx = x + dx;
+            if (xx < 0 || xx >= width) continue;
+            const j = (yy * width + xx) * 4;
+            near = Math.abs(p.data[i] - q.data[j]) <= 48 && Math.abs(p.data[i + 1] - q.data[j + 1]) <= 48 &&
+              Math.abs(p.data[i + 2] - q.data[j + 2]) <= 48;
+          }
+        }
+        if (!near) ++count;
+      }
+    }
+    return count;
+  };
+  return Math.max(oneWay(a, b), oneWay(b, a));
 }

@@ -4,62 +4,10 @@
 // their screenshots must match, up to anti-aliasing.
 import assert from "node:assert/strict";
 import {test} from "node:test";
-import {inflateSync} from "node:zlib";
 
-import {SWIPES, noErrors, openPhone, swipe, tap, useBrowserAndSite, waitIdle} from "./helpers.mjs";
+import {SWIPES, differing, differingNear, noErrors, openPhone, pixels, swipe, tap, useBrowserAndSite, waitIdle} from "./helpers.mjs";
 
 const env = useBrowserAndSite();
-
-// The RGBA pixels of an 8-bit, non-interlaced PNG (what page.screenshot writes).
-function pixels(png) {
-  const width = png.readUInt32BE(16);
-  const height = png.readUInt32BE(20);
-  const channels = {2: 3, 6: 4}[png[25]];
-  assert.ok(png[24] === 8 && channels && png[28] === 0, "an 8-bit RGB(A) PNG");
-  const parts = [];
-  for (let at = 8; at < png.length; ) {
-    const size = png.readUInt32BE(at);
-    if (png.toString("latin1", at + 4, at + 8) === "IDAT") parts.push(png.subarray(at + 8, at + 8 + size));
-    at += size + 12;
-  }
-  const raw = inflateSync(Buffer.concat(parts));
-  const stride = width * channels;
-  const out = Buffer.alloc(width * height * 4);
-  let prev = Buffer.alloc(stride);
-  for (let y = 0; y < height; ++y) {
-    const filter = raw[y * (stride + 1)];
-    const line = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
-    for (let i = 0; i < stride; ++i) {
-      const a = i >= channels ? line[i - channels] : 0;
-      const b = prev[i];
-      const c = i >= channels ? prev[i - channels] : 0;
-      const p = a + b - c;
-      const pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
-      const predict = [0, a, b, (a + b) >> 1, pa <= pb && pa <= pc ? a : pb <= pc ? b : c][filter];
-      line[i] = (line[i] + predict) & 255;
-    }
-    for (let x = 0; x < width; ++x) {
-      for (let k = 0; k < 4; ++k) out[(y * width + x) * 4 + k] = k < channels ? line[x * channels + k] : 255;
-    }
-    prev = line;
-  }
-  return {width, height, data: out};
-}
-
-// Pixels that differ by more than anti-aliasing would (a channel off by more than 48).
-function differing(a, b) {
-  assert.deepEqual([a.width, a.height], [b.width, b.height]);
-  let count = 0;
-  for (let i = 0; i < a.data.length; i += 4) {
-    for (let k = 0; k < 3; ++k) {
-      if (Math.abs(a.data[i + k] - b.data[i + k]) > 48) {
-        ++count;
-        break;
-      }
-    }
-  }
-  return count;
-}
 
 async function press(page, operation) {
   await page.waitForFunction((op) => window.vintrelButtons().some((b) => b.operation === op), operation);
@@ -108,4 +56,42 @@ test("each scene painted by changed rectangles looks as painted whole", async (t
   await check("the tutorial's next page");
   for (const {errors} of phones) noErrors(errors);
   await both(({context}) => context.close());
+});
+
+// While pieces slide, pop up, shrink and fade they float over the canvas as layers that the
+// compositor places. Held at frames along a move, the page must show what a whole repaint of
+// the same frame shows.
+test("a frame in the middle of a move looks as painted whole", async () => {
+  const {context, page, cdp, errors} = await openPhone(env.browser, `${env.site.url}?seed=9`);
+  await press(page, "FourStart");
+  await page.waitForFunction(() => window.vintrelState().scene === "Game");
+  await waitIdle(page);
+  const dirs = ["left", "up", "right", "down"];
+  const after = [1, 3, 5, 9, 20, 45];
+  let layered = 0;
+  for (let i = 0; i < 12; ++i) {
+    if (await page.evaluate(() => Boolean(window.vintrelState().board?.EndMSG))) break;
+    await swipe(cdp, ...SWIPES[dirs[i % 4]]);
+    // The move is made in the logic frame after the touch's end.
+    const frame = await page.evaluate(() => window.vintrelState().frame);
+    const wait = after[i % after.length];
+    await page.waitForFunction((f) => window.vintrelState().frame >= f || !window.vintrelLoopRunning(), frame + wait);
+    await page.evaluate(() => window.vintrelHold(true));
+    // The hold stops the loop at its next frame; what shows then stays.
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    const layers = await page.evaluate(() => document.querySelectorAll(".layers canvas").length);
+    if (layers > 0) ++layered;
+    const shown = pixels(await page.screenshot());
+    await page.evaluate(() => window.vintrelPaintWhole());
+    const whole = pixels(await page.screenshot());
+    // A piece missing, doubled or out of place is thousands of pixels; a picture placed between
+    // pixels or scaled by the compositor is off by a pixel or two along the edges of its glyphs.
+    const off = differingNear(shown, whole, 2);
+    assert.ok(off <= 1000, `move ${i}, ${wait} frames in, ${layers} layers: ${off} pixels differ`);
+    await page.evaluate(() => window.vintrelHold(false));
+    await waitIdle(page);
+  }
+  assert.ok(layered >= 6, `only ${layered} of the held frames had layers`);
+  noErrors(errors);
+  await context.close();
 });

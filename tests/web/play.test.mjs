@@ -12,6 +12,7 @@ import {
   noErrors,
   openPhone,
   picture,
+  pixels,
   playToEnd,
   positions,
   startGrid3,
@@ -139,12 +140,9 @@ describe("on a phone", () => {
     assert.equal(s.game.inWhiteMode, true);
     assert.deepEqual(s.camera.background, DAY);
     await waitIdle(page);
-    // What the player sees: the canvas's corner pixel is the light background.
-    const pixel = await page.evaluate(() => {
-      const canvas = document.getElementById("canvas");
-      return Array.from(canvas.getContext("2d").getImageData(2, 2, 1, 1).data);
-    });
-    assert.deepEqual(pixel.slice(0, 3), DAY.slice(0, 3).map((v) => Math.round(v * 255)));
+    // What the player sees: the screen's corner pixel is the light background.
+    const shot = pixels(await page.screenshot({clip: {x: 1, y: 1, width: 1, height: 1}}));
+    assert.deepEqual([...shot.data.subarray(0, 3)], DAY.slice(0, 3).map((v) => Math.round(v * 255)));
     noErrors(errors);
     await context.close();
   });

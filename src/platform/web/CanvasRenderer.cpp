@@ -12,6 +12,15 @@
 
 namespace vintrel {
 
+namespace {
+
+// 512 KB of pixels each: the browser hands a picture this small to the page without the slow
+// copy it makes of big ones.
+constexpr int kTileWidth = 256;
+constexpr int kTileHeight = 512;
+
+}  // namespace
+
 CanvasRenderer::CanvasRenderer(std::string selector) : selector_(std::move(selector)) {}
 
 bool CanvasRenderer::Fit() {
@@ -35,49 +44,101 @@ Vec2 CanvasRenderer::ToTouchPixels(double cssX, double cssY) const {
   return {static_cast<float>(cssX * sx), static_cast<float>(height_ - cssY * sy)};
 }
 
-void CanvasRenderer::Draw(const DrawList& list) {
+bool CanvasRenderer::Draw(const DrawList& list, bool rest) {
   // The page may ask for whole frames (?paint=whole), to compare them with these.
-  if (vw_canvas_begin(selector_.c_str()) != 0) diff_.Forget();
-  const std::vector<PixelRect>& rects = diff_.Update(list, width_, height_);
-  if (rects.empty()) return;  // the same frame again
-  const bool clipped = !diff_.whole();
-  if (clipped) {
-    clip_.clear();
-    for (const PixelRect& r : rects) {
-      clip_.insert(clip_.end(), {static_cast<float>(r.x0), static_cast<float>(r.y0),
-                                 static_cast<float>(r.x1 - r.x0), static_cast<float>(r.y1 - r.y0)});
-    }
-    vw_canvas_clip(clip_.data(), static_cast<int>(rects.size()));
+  if (vw_canvas_begin(selector_.c_str()) != 0) {
+    diff_.Forget();
+    plan_.Forget();
+    rest = true;
   }
-  ++painted_;
-  for (const DrawCommand& c : list.commands) {
-    if (c.color.a <= 0) continue;
-    if (clipped) {
-      const PixelRect b = BoundsOf(c, width_, height_);
-      if (std::none_of(rects.begin(), rects.end(), [&b](const PixelRect& r) { return r.Overlaps(b); }))
-        continue;
+  plan_.Update(list, width_, height_, rest);
+  for (const std::uint64_t key : plan_.dropped()) vw_layer_drop(static_cast<double>(key));
+  const std::vector<PixelRect>& rects = diff_.Update(plan_.base(), width_, height_);
+  const double css = cssPerPixel();
+  for (const Layer& l : plan_.layers()) {
+    if (l.redraw) {
+      vw_layer_begin(static_cast<double>(l.key), l.pictureWidth, l.pictureHeight,
+                     static_cast<float>(l.box.x0), static_cast<float>(l.box.y0), l.resolution, css);
+      Paint(l.command);
+      vw_layer_end();
     }
-    vw_canvas_fill(c.color.r, c.color.g, c.color.b, c.color.a);
-    switch (c.kind) {
-      case DrawCommand::Kind::Clear:
-        vw_canvas_rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
-        break;
-      case DrawCommand::Kind::Circle:
-        vw_canvas_circle(c.x, c.y, c.w / 2);
-        break;
-      case DrawCommand::Kind::RoundRect: {
-        const float r = std::clamp(c.radius, 0.0f, std::min(c.w, c.h) / 2);
-        vw_canvas_round_rect(c.x - c.w / 2, c.y - c.h / 2, c.w, c.h, r);
-        break;
+    // Most layers stand still most frames: only a new place costs a call.
+    if (l.moved) vw_layer_place(static_cast<double>(l.key), l.z, l.x * css, l.y * css, l.scale, l.opacity);
+  }
+  if (!rects.empty()) PaintTiles(rects);
+  const bool drawn = !rects.empty() || plan_.redrawn() > 0;
+  if (drawn) ++painted_;
+  return drawn;
+}
+
+void CanvasRenderer::PaintTiles(const std::vector<PixelRect>& rects) {
+  const int columns = (width_ + kTileWidth - 1) / kTileWidth;
+  const int rows = (height_ + kTileHeight - 1) / kTileHeight;
+  if (columns * rows != tiles_) {
+    tiles_ = columns * rows;
+    vw_tiles_keep(tiles_);
+  }
+  const double css = cssPerPixel();
+  std::vector<PixelRect> inside;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const PixelRect tile{column * kTileWidth, row * kTileHeight,
+                           std::min(width_, (column + 1) * kTileWidth),
+                           std::min(height_, (row + 1) * kTileHeight)};
+      inside.clear();
+      for (const PixelRect& r : rects) {
+        const PixelRect part{std::max(r.x0, tile.x0), std::max(r.y0, tile.y0), std::min(r.x1, tile.x1),
+                             std::min(r.y1, tile.y1)};
+        if (!part.empty()) inside.push_back(part);
       }
-      case DrawCommand::Kind::Text:
-        if (c.text.empty() || c.fontSize <= 0) break;
-        vw_canvas_text(c.text.data(), static_cast<int>(c.text.size()), c.x, c.y, c.w, c.h, c.fontSize,
-                       static_cast<int>(c.align));
-        break;
+      if (inside.empty()) continue;
+      clip_.clear();
+      for (const PixelRect& r : inside) {
+        clip_.insert(clip_.end(), {static_cast<float>(r.x0), static_cast<float>(r.y0),
+                                   static_cast<float>(r.x1 - r.x0), static_cast<float>(r.y1 - r.y0)});
+      }
+      vw_tile_begin(row * columns + column, tile.x0, tile.y0, tile.x1 - tile.x0, tile.y1 - tile.y0, css);
+      vw_canvas_clip(clip_.data(), static_cast<int>(inside.size()));
+      for (const DrawCommand& c : plan_.base().commands) {
+        if (c.color.a <= 0) continue;
+        const PixelRect b = BoundsOf(c, width_, height_);
+        if (std::any_of(inside.begin(), inside.end(), [&b](const PixelRect& r) { return r.Overlaps(b); })) {
+          Paint(c);
+        }
+      }
+      vw_canvas_unclip();
+      vw_tile_end();
     }
   }
-  if (clipped) vw_canvas_unclip();
+}
+
+void CanvasRenderer::DrawWhole(const DrawList& list) {
+  diff_.Forget();
+  plan_.Forget();
+  Draw(list, true);
+}
+
+void CanvasRenderer::Paint(const DrawCommand& c) const {
+  if (c.color.a <= 0) return;
+  vw_canvas_fill(c.color.r, c.color.g, c.color.b, c.color.a);
+  switch (c.kind) {
+    case DrawCommand::Kind::Clear:
+      vw_canvas_rect(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+      break;
+    case DrawCommand::Kind::Circle:
+      vw_canvas_circle(c.x, c.y, c.w / 2);
+      break;
+    case DrawCommand::Kind::RoundRect: {
+      const float r = std::clamp(c.radius, 0.0f, std::min(c.w, c.h) / 2);
+      vw_canvas_round_rect(c.x - c.w / 2, c.y - c.h / 2, c.w, c.h, r);
+      break;
+    }
+    case DrawCommand::Kind::Text:
+      if (c.text.empty() || c.fontSize <= 0) break;
+      vw_canvas_text(c.text.data(), static_cast<int>(c.text.size()), c.x, c.y, c.w, c.h, c.fontSize,
+                     static_cast<int>(c.align));
+      break;
+  }
 }
 
 }  // namespace vintrel

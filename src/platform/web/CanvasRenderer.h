@@ -1,8 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/render/Layers.h"
 #include "platform/render/PaintDiff.h"
 
 namespace vintrel {
@@ -13,7 +15,9 @@ struct DrawList;
 // screen has under it (CSS size x devicePixelRatio), so circles and texts stay sharp; draw lists
 // are built for that pixel size. Texts use the page's "Vintrel Sans" face (DejaVu Sans Bold).
 // Only what changed since the last frame is painted again (PaintDiff): the same frame paints
-// nothing, a moving circle its old and new place.
+// nothing. What moves, grows, shrinks or fades floats above the canvas as a layer (LayerPlan),
+// drawn once and then only placed by the browser's compositor, until the loop rests and it sinks
+// back into the canvas.
 class CanvasRenderer {
  public:
   explicit CanvasRenderer(std::string selector);
@@ -30,7 +34,12 @@ class CanvasRenderer {
   // Canvas pixels per CSS pixel, which button sizes are measured in.
   float pointScale() const { return static_cast<float>(1 / cssPerPixel()); }
 
-  void Draw(const DrawList& list);
+  // `rest`: the loop rests after this frame. True when anything was drawn (not only placed).
+  bool Draw(const DrawList& list, bool rest);
+  // The list painted whole on the canvas, no layers (tests compare the two drawings).
+  void DrawWhole(const DrawList& list);
+  // Something floats above the canvas.
+  bool layered() const { return !plan_.layers().empty(); }
   // Frames that painted something.
   int painted() const { return painted_; }
 
@@ -40,9 +49,14 @@ class CanvasRenderer {
   int height_ = 0;
   double cssWidth_ = 0;
   double cssHeight_ = 0;
+  void Paint(const DrawCommand& c) const;
+  void PaintTiles(const std::vector<PixelRect>& rects);
+
   PaintDiff diff_;
+  LayerPlan plan_;
   std::vector<float> clip_;  // x, y, w, h of each changed rectangle
   int painted_ = 0;
+  int tiles_ = 0;
 };
 
 }  // namespace vintrel

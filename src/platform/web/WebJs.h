@@ -30,11 +30,29 @@ int vw_canvas_begin(const char* selector);
 // Paints only inside these rectangles (x, y, w, h each) until vw_canvas_unclip.
 void vw_canvas_clip(const float* rects, int count);
 void vw_canvas_unclip();
+// The frame is painted in tiles: between vw_tile_begin and vw_tile_end the canvas calls draw
+// tile `index`, the window's pixels from (x, y), width x height; then it shows. Tiles from
+// `count` on are dropped.
+void vw_tile_begin(int index, int x, int y, int width, int height, double cssPerPixel);
+void vw_tile_end();
+void vw_tiles_keep(int count);
 void vw_canvas_fill(float r, float g, float b, float a);
 void vw_canvas_rect(float x, float y, float w, float h);
 void vw_canvas_circle(float x, float y, float radius);
 void vw_canvas_round_rect(float x, float y, float w, float h, float radius);
 // Centre x, y of a box w x h (0: no box); align 0 left, 1 centre, 2 right.
 void vw_canvas_text(const char* text, int length, float x, float y, float w, float h, float size, int align);
+
+// Layers over the canvas, each one picture that the compositor places. Keys are small whole
+// numbers (a double carries them exactly). Between vw_layer_begin and vw_layer_end the canvas
+// calls above draw the picture of `key`: width x height pixels showing the window from (x0, y0)
+// at `resolution` picture pixels per window pixel; `cssPerPixel` sizes it on the page.
+void vw_layer_begin(double key, int width, int height, float x0, float y0, float resolution,
+                    double cssPerPixel);
+void vw_layer_end();
+// Puts the picture's top left at (x, y) CSS pixels, `scale` window pixels per picture pixel, at
+// stacking order z.
+void vw_layer_place(double key, int z, double x, double y, float scale, float opacity);
+void vw_layer_drop(double key);
 
 }  // extern "C"

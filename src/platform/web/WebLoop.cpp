@@ -29,21 +29,43 @@ EM_BOOL WebLoop::OnAnimationFrame(double milliseconds, void* self) {
 
 EM_BOOL WebLoop::OnResize(int, const EmscriptenUiEvent*, void* self) {
   auto& loop = *static_cast<WebLoop*>(self);
+  loop.resized_ = true;
   loop.driver_.Invalidate();
   loop.RequestFrame();
   return EM_FALSE;
 }
 
+void WebLoop::Hold(bool held) {
+  held_ = held;
+  if (!held_) RequestFrame();
+}
+
+void WebLoop::PaintWhole() {
+  canvas_.DrawWhole(driver_.drawList());
+}
+
 bool WebLoop::Frame(double milliseconds) {
-  if (canvas_.Fit()) driver_.Invalidate();
-  const int due = driver_.Due(milliseconds / 1000.0);
-  if (driver_.DrawnFrame(due, static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()),
-                         DrawOptions{canvas_.pointScale(), input_.focusRing()})) {
-    canvas_.Draw(driver_.drawList());
-    if (painted_) painted_();
+  if (held_) {
+    running_ = false;
+    return false;
   }
+  // Measuring the canvas makes the browser lay out the page: only after a resize.
+  if (resized_) {
+    resized_ = false;
+    if (canvas_.Fit()) driver_.Invalidate();
+  }
+  const int due = driver_.Due(milliseconds / 1000.0);
+  const bool changed =
+      driver_.DrawnFrame(due, static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()),
+                         DrawOptions{canvas_.pointScale(), input_.focusRing()});
   web_.FollowHistory();
-  running_ = !driver_.Idle();
+  const bool rest = driver_.Idle();
+  // Before the loop rests whatever floats sinks into the canvas, even when nothing else changed.
+  // Frames that only place layers leave the readers' view as it is: a slide changes no text and
+  // no button.
+  if ((changed || (rest && canvas_.layered())) && canvas_.Draw(driver_.drawList(), rest) && painted_)
+    painted_();
+  running_ = !rest;
   return running_;
 }
 

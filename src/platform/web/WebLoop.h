@@ -29,7 +29,11 @@ class WebLoop {
   void RequestFrame();
   bool running() const { return running_; }
   FrameDriver& driver() { return driver_; }
-  // Called after every painted frame.
+  // Held, the loop draws no frame until let go (tests look at one frame at leisure).
+  void Hold(bool held);
+  // Paints the frame on screen again, whole on the canvas with no layers.
+  void PaintWhole();
+  // Called after every frame that drew something (not one that only moved layers).
   void SetPainted(std::function<void()> painted) { painted_ = std::move(painted); }
 
  private:
@@ -43,6 +47,8 @@ class WebLoop {
   FrameDriver driver_;
   std::function<void()> painted_;
   bool running_ = false;
+  bool held_ = false;
+  bool resized_ = true;  // the canvas must be measured again
 };
 
 }  // namespace vintrel

@@ -149,21 +149,97 @@ mergeInto(LibraryManager.library, {
     for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) canvas.addEventListener(type, hold, {passive: false});
   },
 
-  // The 2D context and the last styles given to it live on the module: setting a style is the
-  // costly part of a canvas call, so unchanged ones are skipped.
+  // The frame is painted in tiles, each an offscreen canvas whose picture is handed to a canvas
+  // of the page's ("bitmaprenderer"): a 2D canvas on the page is copied whole to the compositor at
+  // every frame the page shows, even one in which only a layer moved, and a small picture is
+  // handed over far faster than a big one. The page's own canvas stays empty; it takes the
+  // touches. The context being drawn on and the last styles given to it live on the module:
+  // setting a style is the costly part of a canvas call, so unchanged ones are skipped.
   // "?paint=whole" in the address paints every frame whole, to compare with the changed
   // rectangles only.
   vw_canvas_begin: function (selector) {
     const canvas = document.querySelector(UTF8ToString(selector));
     if (!Module.vwCanvas || Module.vwCanvas.element !== canvas) {
       const whole = new URLSearchParams(location.search).get("paint") === "whole";
-      Module.vwCanvas = {element: canvas, ctx: canvas.getContext("2d", {alpha: false}), fill: "", font: "", whole: whole};
+      const picture = new OffscreenCanvas(1, 1);
+      Module.vwCanvas = {
+        element: canvas,
+        ctx: null,
+        drawing: null,
+        tiles: [],
+        tileBox: null,
+        picture: picture,
+        pictureCtx: picture.getContext("2d"),
+        fill: "",
+        font: "",
+        whole: whole,
+        layers: new Map(),
+        box: null,
+      };
     }
+    return Module.vwCanvas.whole ? 1 : 0;
+  },
+
+  $vwBox: function (c, name) {
+    const box = document.createElement("div");
+    box.className = name;
+    box.setAttribute("aria-hidden", "true");
+    // Tiles right over the page's canvas, layers over the tiles.
+    (name === "layers" && c.tileBox ? c.tileBox : c.element).after(box);
+    return box;
+  },
+
+  vw_tile_begin__deps: ["$vwBox"],
+  vw_tile_begin: function (index, x, y, width, height, cssPerPixel) {
     const c = Module.vwCanvas;
-    c.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    if (!c.tileBox) c.tileBox = vwBox(c, "tiles");
+    let tile = c.tiles[index];
+    if (!tile) {
+      const element = document.createElement("canvas");
+      c.tileBox.appendChild(element);
+      const paint = new OffscreenCanvas(width, height);
+      tile = {element: element, shown: element.getContext("bitmaprenderer"), paint: paint, ctx: paint.getContext("2d", {alpha: false}), place: ""};
+      c.tiles[index] = tile;
+    }
+    const place = [x, y, width, height, cssPerPixel].join();
+    if (tile.place !== place) {
+      // A new place or size: the caller paints the whole tile.
+      tile.place = place;
+      const e = tile.element;
+      e.width = width;
+      e.height = height;
+      e.style.left = x * cssPerPixel + "px";
+      e.style.top = y * cssPerPixel + "px";
+      e.style.width = width * cssPerPixel + "px";
+      e.style.height = height * cssPerPixel + "px";
+      if (tile.paint.width !== width || tile.paint.height !== height) {
+        tile.paint.width = width;
+        tile.paint.height = height;
+      }
+    }
+    tile.ctx.setTransform(1, 0, 0, 1, -x, -y);
+    c.ctx = tile.ctx;
     c.fill = "";
     c.font = "";
-    return c.whole ? 1 : 0;
+    c.drawing = tile;
+  },
+
+  // Handing the picture over empties the tile's canvas; the next frame paints only what changed
+  // in it, so the picture is drawn back first.
+  vw_tile_end: function () {
+    const c = Module.vwCanvas;
+    const tile = c.drawing;
+    const bitmap = tile.paint.transferToImageBitmap();
+    tile.ctx.setTransform(1, 0, 0, 1, 0, 0);
+    tile.ctx.drawImage(bitmap, 0, 0);
+    tile.shown.transferFromImageBitmap(bitmap);
+    c.drawing = null;
+    c.ctx = null;
+  },
+
+  vw_tiles_keep: function (count) {
+    const c = Module.vwCanvas;
+    while (c.tiles.length > count) c.tiles.pop().element.remove();
   },
 
   vw_canvas_clip: function (rects, count) {
@@ -248,5 +324,69 @@ mergeInto(LibraryManager.library, {
     const left = align === 0 ? x - w / 2 : align === 2 ? x + w / 2 : x;
     const top = y - (lines.length * LINE * size) / 2;
     for (let i = 0; i < lines.length; ++i) ctx.fillText(lines[i], left, top + (i * LINE + ASCENT) * size);
+  },
+
+  // Layers: a canvas each, in a box over the game's canvas that touches pass through. The
+  // compositor moves, scales and fades them; a style is written only when it changed.
+  vw_layer_begin__deps: ["$vwBox"],
+  vw_layer_begin: function (key, width, height, x0, y0, resolution, cssPerPixel) {
+    const c = Module.vwCanvas;
+    let layer = c.layers.get(key);
+    if (!layer) {
+      if (!c.box) c.box = vwBox(c, "layers");
+      const element = document.createElement("canvas");
+      c.box.appendChild(element);
+      layer = {element: element, shown: element.getContext("bitmaprenderer"), transform: "", opacity: "", z: ""};
+      c.layers.set(key, layer);
+    }
+    const e = layer.element;
+    if (e.width !== width || e.height !== height) {
+      e.width = width;
+      e.height = height;
+    }
+    // A picture pixel is a window pixel at scale 1; vw_layer_place scales it.
+    const size = [width * cssPerPixel + "px", height * cssPerPixel + "px"];
+    if (size[0] !== e.style.width) e.style.width = size[0];
+    if (size[1] !== e.style.height) e.style.height = size[1];
+    // One offscreen canvas paints every picture; handing the last one over left it clear.
+    const p = c.picture;
+    if (p.width !== width || p.height !== height) {
+      p.width = width;
+      p.height = height;
+    }
+    c.pictureCtx.setTransform(resolution, 0, 0, resolution, -x0 * resolution, -y0 * resolution);
+    c.ctx = c.pictureCtx;
+    c.fill = "";
+    c.font = "";
+    c.drawing = layer;
+  },
+
+  vw_layer_end: function () {
+    const c = Module.vwCanvas;
+    c.drawing.shown.transferFromImageBitmap(c.picture.transferToImageBitmap());
+    c.drawing = null;
+    c.ctx = null;
+    c.fill = "";
+    c.font = "";
+  },
+
+  vw_layer_place: function (key, z, x, y, scale, opacity) {
+    const layer = Module.vwCanvas.layers.get(key);
+    if (!layer) return;
+    const style = layer.element.style;
+    const transform = "translate(" + x + "px," + y + "px) scale(" + scale + ")";
+    if (transform !== layer.transform) style.transform = layer.transform = transform;
+    const alpha = String(opacity);
+    if (alpha !== layer.opacity) style.opacity = layer.opacity = alpha;
+    const order = String(z);
+    if (order !== layer.z) style.zIndex = layer.z = order;
+  },
+
+  vw_layer_drop: function (key) {
+    const c = Module.vwCanvas;
+    const layer = c.layers.get(key);
+    if (!layer) return;
+    layer.element.remove();
+    c.layers.delete(key);
   },
 });

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "platform/render/Layers.h"
+
+namespace vintrel {
+namespace {
+
+constexpr int kW = 1000, kH = 2000;
+
+DrawCommand Clear() {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Clear;
+  c.color = {0.1f, 0.1f, 0.1f, 1};
+  c.id = 1;
+  return c;
+}
+
+DrawCommand Circle(std::uint64_t id, float x, float y, float d = 100, float alpha = 1) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Circle;
+  c.x = x, c.y = y, c.w = d, c.h = d;
+  c.color = {0.9f, 0.5f, 0.2f, alpha};
+  c.id = id;
+  return c;
+}
+
+DrawCommand Label(std::uint64_t id, float x, float y, DrawText text) {
+  DrawCommand c;
+  c.kind = DrawCommand::Kind::Text;
+  c.x = x, c.y = y, c.w = 300, c.h = 100;
+  c.fontSize = 40;
+  c.text = text;
+  c.id = id;
+  return c;
+}
+
+DrawList List(std::vector<DrawCommand> commands) {
+  DrawList list;
+  list.commands = std::move(commands);
+  return list;
+}
+
+const Layer* LayerOf(const LayerPlan& plan, std::uint64_t id) {
+  for (const Layer& l : plan.layers()) {
+    if (l.command.id == id) return &l;
+  }
+  return nullptr;
+}
+
+bool InBase(const LayerPlan& plan, std::uint64_t id) {
+  const auto& base = plan.base().commands;
+  return std::any_of(base.begin(), base.end(), [id](const DrawCommand& c) { return c.id == id; });
+}
+
+TEST(LayerPlan, AStillScreenIsAllCanvas) {
+  LayerPlan plan;
+  const DrawList list = List({Clear(), Circle(2, 300, 300), Label(3, 500, 1800, "Score 1")});
+  for (int frame = 0; frame < 3; ++frame) {
+    plan.Update(list, kW, kH, false);
+    EXPECT_TRUE(plan.layers().empty());
+    EXPECT_EQ(plan.base().commands.size(), 3u);
+  }
+}
+
+// A slide: the circle floats once it moves, its picture drawn once and then only placed.
+TEST(LayerPlan, AMovingCircleIsDrawnOnceThenOnlyPlaced) {
+  LayerPlan plan;
+  plan.Update(List({Clear(), Circle(2, 300, 300), Circle(3, 700, 300)}), kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 320, 300), Circle(3, 700, 300)}), kW, kH, false);
+  const Layer* first = LayerOf(plan, 2);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->redraw);
+  EXPECT_FALSE(InBase(plan, 2));
+  EXPECT_TRUE(InBase(plan, 3));
+  const float x0 = first->x;
+  const std::uint64_t key = first->key;
+  plan.Update(List({Clear(), Circle(2, 360, 310), Circle(3, 700, 300)}), kW, kH, false);
+  const Layer* next = LayerOf(plan, 2);
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(next->redraw);
+  EXPECT_EQ(next->key, key);
+  EXPECT_FLOAT_EQ(next->x - x0, 40);
+  EXPECT_FLOAT_EQ(next->scale, 1);
+  EXPECT_FLOAT_EQ(next->opacity, 1);
+  // At rest everything goes back to the canvas, and the layer is dropped.
+  plan.Update(List({Clear(), Circle(2, 360, 310), Circle(3, 700, 300)}), kW, kH, true);
+  EXPECT_TRUE(plan.layers().empty());
+  EXPECT_TRUE(InBase(plan, 2));
+  EXPECT_EQ(plan.dropped(), std::vector<std::uint64_t>{key});
+}
+
+// Each case: the frames of one circle (id 2) after a frame that shows the first of them (or,
+// when it arrives, none); whether the last is drawn anew and how its picture is placed.
+TEST(LayerPlan, GrowingShrinkingAndFadingReuseThePicture) {
+  struct Case {
+    const char* what;
+    bool arrives;
+    std::vector<DrawCommand> frames;
+    bool redrawLast;
+    float scale, opacity;
+  };
+  const Case cases[] = {
+      {"arrives, then grows: drawn at twice its size",
+       true,
+       {Circle(2, 300, 300, 50), Circle(2, 300, 300, 80)},
+       false,
+       0.8f,
+       1},
+      {"grows past twice its size: drawn anew",
+       false,
+       {Circle(2, 300, 300, 40), Circle(2, 300, 300, 60), Circle(2, 300, 300, 150)},
+       true,
+       0.5f,
+       1},
+      {"shrinks",
+       false,
+       {Circle(2, 300, 300, 100), Circle(2, 300, 300, 90), Circle(2, 300, 300, 60)},
+       false,
+       0.6f / 0.9f,
+       1},
+      {"fades",
+       false,
+       {Circle(2, 300, 300, 100, 1), Circle(2, 300, 310, 100, 0.9f), Circle(2, 300, 320, 100, 0.45f)},
+       false,
+       1,
+       0.5f},
+      {"grows more opaque: drawn anew",
+       false,
+       {Circle(2, 300, 300, 100, 0.4f), Circle(2, 300, 310, 100, 0.5f), Circle(2, 300, 320, 100, 0.8f)},
+       true,
+       1,
+       1},
+  };
+  for (const Case& c : cases) {
+    LayerPlan plan;
+    const DrawCommand score = Label(9, 500, 1800, "Score");
+    plan.Update(c.arrives ? List({Clear(), score}) : List({Clear(), c.frames[0], score}), kW, kH, false);
+    for (const DrawCommand& frame : c.frames) plan.Update(List({Clear(), frame, score}), kW, kH, false);
+    const Layer* l = LayerOf(plan, 2);
+    ASSERT_NE(l, nullptr) << c.what;
+    EXPECT_EQ(l->redraw, c.redrawLast) << c.what;
+    EXPECT_NEAR(l->scale, c.scale, 1e-4) << c.what;
+    EXPECT_NEAR(l->opacity, c.opacity, 1e-4) << c.what;
+    // The picture's box, placed, is centred where the command is drawn.
+    const float boxW = static_cast<float>(l->box.x1 - l->box.x0) * l->scale * l->resolution;
+    EXPECT_NEAR(l->x + boxW / 2, l->command.x, 1.5f) << c.what;
+  }
+}
+
+// Something painted on the canvas after a moving circle and over it keeps the circle on the
+// canvas: a layer would cover it.
+TEST(LayerPlan, AMovingPieceUnderAStillOneStaysOnTheCanvas) {
+  LayerPlan plan;
+  plan.Update(List({Clear(), Circle(2, 300, 300), Label(3, 300, 300, "5")}), kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 310, 300), Label(3, 300, 300, "5")}), kW, kH, false);
+  EXPECT_TRUE(InBase(plan, 2));
+  // Moving together, both float, in their order.
+  plan.Update(List({Clear(), Circle(2, 320, 300), Label(3, 320, 300, "5")}), kW, kH, false);
+  ASSERT_EQ(plan.layers().size(), 2u);
+  EXPECT_LT(plan.layers()[0].z, plan.layers()[1].z);
+  EXPECT_EQ(plan.layers()[0].command.id, 2u);
+}
+
+TEST(LayerPlan, NewScreensAndNewSizesAreAllCanvas) {
+  LayerPlan plan;
+  std::vector<DrawCommand> menu{Clear()};
+  plan.Update(List(menu), kW, kH, false);
+  std::vector<DrawCommand> game{Clear()};
+  for (int i = 0; i < LayerPlan::kNewAtOnce + 1; ++i) {
+    game.push_back(
+        Circle(10 + static_cast<std::uint64_t>(i), 100.0f + 80.0f * static_cast<float>(i), 500, 60));
+  }
+  plan.Update(List(game), kW, kH, false);
+  EXPECT_TRUE(plan.layers().empty()) << "a new screen";
+  game.push_back(Circle(99, 500, 900));
+  plan.Update(List(game), kW, kH, false);
+  EXPECT_NE(LayerOf(plan, 99), nullptr) << "one piece arriving";
+  plan.Update(List(game), kW + 1, kH, false);
+  EXPECT_TRUE(plan.layers().empty()) << "a new size";
+  EXPECT_EQ(plan.dropped().size(), 1u);
+}
+
+// A layer that stands still sinks into the canvas when the canvas is painted anyway.
+TEST(LayerPlan, StillLayersSinkWhenTheCanvasIsPainted) {
+  LayerPlan plan;
+  plan.Update(List({Clear(), Circle(2, 300, 300), Label(3, 500, 1800, "Score 1")}), kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 330, 300), Label(3, 500, 1800, "Score 1")}), kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 330, 300), Label(3, 500, 1800, "Score 1")}), kW, kH, false);
+  EXPECT_NE(LayerOf(plan, 2), nullptr) << "nothing else changed: it stays up";
+  // The label goes: the canvas is painted, and the still circle sinks with it.
+  plan.Update(List({Clear(), Circle(2, 330, 300)}), kW, kH, false);
+  EXPECT_TRUE(InBase(plan, 2));
+  EXPECT_EQ(plan.dropped().size(), 1u);
+}
+
+// Over random frames of pieces that move, grow, fade, change, arrive and go: every command is
+// either on the canvas or a layer, in the list's order, and nothing the canvas paints after a
+// layer overlaps it, so the layers over the canvas show what the list draws.
+TEST(LayerPlan, LayersNeverCoverWhatIsDrawnAboveThem) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> place(150, 850), step(-40, 40);
+  struct Piece {
+    std::uint64_t id;
+    float x, y, d, a;
+  };
+  std::vector<Piece> pieces;
+  LayerPlan plan;
+  std::uint64_t next = 10;
+  std::size_t layered = 0;  // so the test cannot pass by layering nothing
+  for (int frame = 0; frame < 400; ++frame) {
+    if (pieces.size() < 12 && random() % 3 == 0)
+      pieces.push_back({next++, place(random), place(random) * 2, 80, 1});
+    if (!pieces.empty() && random() % 7 == 0) pieces.erase(pieces.begin() + random() % pieces.size());
+    for (Piece& p : pieces) {
+      switch (random() % 4) {
+        case 0:
+          p.x = std::clamp(p.x + step(random), 150.0f, 850.0f);
+          break;
+        case 1:
+          p.d = std::clamp(p.d * 1.05f, 20.0f, 140.0f);
+          break;
+        case 2:
+          p.a = std::max(0.05f, p.a * 0.9f);
+          break;
+        default:
+          break;
+      }
+    }
+    std::vector<DrawCommand> commands{Clear()};
+    for (const Piece& p : pieces) {
+      commands.push_back(Circle(p.id, p.x, p.y, p.d, p.a));
+      commands.push_back(Label(p.id, p.x, p.y, frame % 5 == 0 ? "1" : "2"));
+    }
+    const DrawList list = List(commands);
+    plan.Update(list, kW, kH, frame % 50 == 49);
+    ASSERT_EQ(plan.base().commands.size() + plan.layers().size(), list.commands.size());
+    layered += plan.layers().size();
+    for (std::size_t k = 1; k < plan.layers().size(); ++k)
+      ASSERT_LT(plan.layers()[k - 1].z, plan.layers()[k].z);
+    for (const Layer& l : plan.layers()) {
+      const PixelRect b = BoundsOf(l.command, kW, kH);
+      for (std::size_t i = static_cast<std::size_t>(l.z) + 1; i < list.commands.size(); ++i) {
+        const bool onCanvas = std::none_of(plan.layers().begin(), plan.layers().end(),
+                                           [i](const Layer& o) { return o.z == static_cast<int>(i); });
+        if (onCanvas) {
+          ASSERT_FALSE(BoundsOf(list.commands[i], kW, kH).Overlaps(b)) << "frame " << frame;
+        }
+      }
+      // The placed picture covers the command as it is drawn now.
+      const float perPixel = l.scale * l.resolution;
+      ASSERT_LE(l.x, static_cast<float>(b.x0) + 3);
+      ASSERT_GE(l.x + perPixel * static_cast<float>(l.box.x1 - l.box.x0), static_cast<float>(b.x1) - 3);
+    }
+    if (frame % 50 == 49) {
+      ASSERT_TRUE(plan.layers().empty()) << "nothing floats at rest, frame " << frame;
+    }
+  }
+  EXPECT_GT(layered, 400u);
+}
+
+}  // namespace
+}  // namespace vintrel
