@@ -1,6 +1,7 @@
 #include "scenes/ScreenForReaders.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "board/BoardAccess.h"
@@ -13,6 +14,21 @@
 namespace vintrel {
 
 namespace {
+
+// A position in CSS pixels to a hundredth: all the page's layer needs, and far cheaper than the
+// shortest exact form of a double, since the layer is described after every drawn frame.
+std::string CssPixels(double value) {
+  const long long hundredths = std::llround(value * 100);
+  const long long whole = (hundredths < 0 ? -hundredths : hundredths) / 100;
+  const int part = static_cast<int>((hundredths < 0 ? -hundredths : hundredths) % 100);
+  std::string out = (hundredths < 0 ? "-" : "") + std::to_string(whole);
+  if (part != 0) {
+    out += '.';
+    out += static_cast<char>('0' + part / 10);
+    if (part % 10 != 0) out += static_cast<char>('0' + part % 10);
+  }
+  return out;
+}
 
 void Board(JsonWriter& j, int n, const std::vector<GameObject*>& circles, const ScreenMapping& m,
            double css) {
@@ -33,10 +49,10 @@ void Board(JsonWriter& j, int n, const std::vector<GameObject*>& circles, const 
       .Key("n")
       .Int(n)
       .Key("x")
-      .Double(corner.x * css)
+      .Raw(CssPixels(corner.x * css))
       .Key("y")
-      .Double(corner.y * css);
-  j.Key("cell").Double(m.pixelsPerUnit() * css).Key("cells").BeginArray();
+      .Raw(CssPixels(corner.y * css));
+  j.Key("cell").Raw(CssPixels(m.pixelsPerUnit() * css)).Key("cells").BeginArray();
   for (const std::string& s : shown) j.String(s);
   j.EndArray().EndObject();
 }
@@ -59,10 +75,14 @@ std::string ScreenForReaders(const Scene& scene, const ScreenMapping& mapping, d
     const auto* image = p.button->gameObject()->GetComponent<ScreenImage>();
     j.Key("picture").String(image != nullptr ? image->picture.name : "");
     j.Key("x")
-        .Double((p.centre.x - p.size.x / 2) * cssPerPixel)
+        .Raw(CssPixels((p.centre.x - p.size.x / 2) * cssPerPixel))
         .Key("y")
-        .Double((p.centre.y - p.size.y / 2) * cssPerPixel);
-    j.Key("w").Double(p.size.x * cssPerPixel).Key("h").Double(p.size.y * cssPerPixel).EndObject();
+        .Raw(CssPixels((p.centre.y - p.size.y / 2) * cssPerPixel));
+    j.Key("w")
+        .Raw(CssPixels(p.size.x * cssPerPixel))
+        .Key("h")
+        .Raw(CssPixels(p.size.y * cssPerPixel))
+        .EndObject();
   }
   j.EndArray();
   VisitRunningBoard(scene, [&](const auto& board, std::string_view) {

@@ -14,10 +14,11 @@ namespace vintrel {
 
 namespace {
 
-// 512 KB of pixels each: the browser hands a picture this small to the page without the slow
-// copy it makes of big ones.
-constexpr int kTileWidth = 256;
-constexpr int kTileHeight = 512;
+// Tiles of at most 184,000 pixels (736 KB): the browser hands a picture this small to the page
+// without the slow copy it makes of big ones. As few as that allows: each is a layer that the
+// browser updates at every frame. At most 390 pixels wide, the width of a phone at 1x.
+constexpr int kTilePixels = 184000;
+constexpr int kTileMostWidth = 390;
 
 }  // namespace
 
@@ -72,8 +73,10 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest) {
 }
 
 void CanvasRenderer::PaintTiles(const std::vector<PixelRect>& rects) {
-  const int columns = (width_ + kTileWidth - 1) / kTileWidth;
-  const int rows = (height_ + kTileHeight - 1) / kTileHeight;
+  const int columns = (width_ + kTileMostWidth - 1) / kTileMostWidth;
+  const int tileWidth = (width_ + columns - 1) / columns;
+  const int tileHeight = std::max(1, kTilePixels / tileWidth);
+  const int rows = (height_ + tileHeight - 1) / tileHeight;
   if (columns * rows != tiles_) {
     tiles_ = columns * rows;
     vw_tiles_keep(tiles_);
@@ -82,9 +85,8 @@ void CanvasRenderer::PaintTiles(const std::vector<PixelRect>& rects) {
   std::vector<PixelRect> inside;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      const PixelRect tile{column * kTileWidth, row * kTileHeight,
-                           std::min(width_, (column + 1) * kTileWidth),
-                           std::min(height_, (row + 1) * kTileHeight)};
+      const PixelRect tile{column * tileWidth, row * tileHeight, std::min(width_, (column + 1) * tileWidth),
+                           std::min(height_, (row + 1) * tileHeight)};
       inside.clear();
       for (const PixelRect& r : rects) {
         const PixelRect part{std::max(r.x0, tile.x0), std::max(r.y0, tile.y0), std::min(r.x1, tile.x1),

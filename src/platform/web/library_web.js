@@ -158,8 +158,8 @@ mergeInto(LibraryManager.library, {
   // "?paint=whole" in the address paints every frame whole, to compare with the changed
   // rectangles only.
   vw_canvas_begin: function (selector) {
-    const canvas = document.querySelector(UTF8ToString(selector));
-    if (!Module.vwCanvas || Module.vwCanvas.element !== canvas) {
+    if (!Module.vwCanvas) {
+      const canvas = document.querySelector(UTF8ToString(selector));
       const whole = new URLSearchParams(location.search).get("paint") === "whole";
       const picture = new OffscreenCanvas(1, 1);
       Module.vwCanvas = {
@@ -174,6 +174,7 @@ mergeInto(LibraryManager.library, {
         font: "",
         whole: whole,
         layers: new Map(),
+        spare: [],  // the canvases of dropped layers, for the next ones
         box: null,
       };
     }
@@ -198,13 +199,15 @@ mergeInto(LibraryManager.library, {
       const element = document.createElement("canvas");
       c.tileBox.appendChild(element);
       const paint = new OffscreenCanvas(width, height);
-      tile = {element: element, shown: element.getContext("bitmaprenderer"), paint: paint, ctx: paint.getContext("2d", {alpha: false}), place: ""};
+      tile = {element: element, shown: element.getContext("bitmaprenderer"), paint: paint, ctx: paint.getContext("2d", {alpha: false}), place: "", x: 0, y: 0};
       c.tiles[index] = tile;
     }
     const place = [x, y, width, height, cssPerPixel].join();
     if (tile.place !== place) {
       // A new place or size: the caller paints the whole tile.
       tile.place = place;
+      tile.x = x;
+      tile.y = y;
       const e = tile.element;
       e.width = width;
       e.height = height;
@@ -216,8 +219,9 @@ mergeInto(LibraryManager.library, {
         tile.paint.width = width;
         tile.paint.height = height;
       }
+      // The context keeps its transform from frame to frame (handing a picture over keeps it).
+      tile.ctx.setTransform(1, 0, 0, 1, -x, -y);
     }
-    tile.ctx.setTransform(1, 0, 0, 1, -x, -y);
     c.ctx = tile.ctx;
     c.fill = "";
     c.font = "";
@@ -230,8 +234,8 @@ mergeInto(LibraryManager.library, {
     const c = Module.vwCanvas;
     const tile = c.drawing;
     const bitmap = tile.paint.transferToImageBitmap();
-    tile.ctx.setTransform(1, 0, 0, 1, 0, 0);
-    tile.ctx.drawImage(bitmap, 0, 0);
+    // Drawn back through the tile's transform, to its own top left.
+    tile.ctx.drawImage(bitmap, tile.x, tile.y);
     tile.shown.transferFromImageBitmap(bitmap);
     c.drawing = null;
     c.ctx = null;
@@ -334,9 +338,10 @@ mergeInto(LibraryManager.library, {
     let layer = c.layers.get(key);
     if (!layer) {
       if (!c.box) c.box = vwBox(c, "layers");
-      const element = document.createElement("canvas");
+      const spare = c.spare.pop();
+      const element = spare ? spare.element : document.createElement("canvas");
       c.box.appendChild(element);
-      layer = {element: element, shown: element.getContext("bitmaprenderer"), transform: "", opacity: "", z: ""};
+      layer = {element: element, shown: spare ? spare.shown : element.getContext("bitmaprenderer"), transform: "", opacity: "", z: ""};
       c.layers.set(key, layer);
     }
     const e = layer.element;
@@ -388,5 +393,6 @@ mergeInto(LibraryManager.library, {
     if (!layer) return;
     layer.element.remove();
     c.layers.delete(key);
+    if (c.spare.length < 64) c.spare.push({element: layer.element, shown: layer.shown});
   },
 });
