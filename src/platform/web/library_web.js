@@ -229,7 +229,7 @@ mergeInto(LibraryManager.library, {
   },
 
   // Handing the picture over empties the tile's canvas; the next frame paints only what changed
-  // in it, so the picture is drawn back first.
+  // in it, so the picture is drawn back into it at once.
   vw_tile_end: function () {
     const c = Module.vwCanvas;
     const tile = c.drawing;
