@@ -32,7 +32,11 @@ for (const name of names) {
   version.update(name + "\0" + files[name] + "\0");
 }
 const hash = version.digest("hex").slice(0, 16);
+// The template's comment lines are for its readers: every visit would download them.
 const text = readFileSync(template, "utf8")
+  .split("\n")
+  .filter((line) => !/^\s*\/\//.test(line))
+  .join("\n")
   .replace('"@VERSION@"', JSON.stringify(hash))
   .replace("@FILES@", JSON.stringify(files));
 writeFileSync(join(site, "sw.js"), text);

@@ -239,6 +239,11 @@ TEST(LayerPlan, LayersNeverCoverWhatIsDrawnAboveThem) {
     const DrawList list = List(commands);
     plan.Update(list, kW, kH, frame % 50 == 49);
     ASSERT_EQ(plan.base().commands.size() + plan.layers().size(), list.commands.size());
+    ASSERT_EQ(plan.baseBounds().size(), plan.base().commands.size());
+    for (std::size_t i = 0; i < plan.base().commands.size(); ++i) {
+      const DrawCommand& c = plan.base().commands[i];
+      ASSERT_EQ(plan.baseBounds()[i].area(), Drawn(c) ? BoundsOf(c, kW, kH).area() : 0) << "frame " << frame;
+    }
     layered += plan.layers().size();
     for (std::size_t k = 1; k < plan.layers().size(); ++k)
       ASSERT_LT(plan.layers()[k - 1].z, plan.layers()[k].z);

@@ -19,10 +19,6 @@ constexpr float kMostGrowingPixels = 256 * 512;
 // Shrunk past a quarter of its picture, a layer is drawn anew rather than thinned out.
 constexpr float kLeastScale = 0.25f;
 
-bool Drawn(const DrawCommand& c) {
-  return c.color.a > 0 && (c.kind != DrawCommand::Kind::Text || (!c.text.empty() && c.fontSize > 0));
-}
-
 // The length every other size of the command scales with.
 float SizeOf(const DrawCommand& c) {
   switch (c.kind) {
@@ -92,11 +88,6 @@ const LayerPlan::Kept* LayerPlan::Find(std::uint64_t key) {
   return nullptr;
 }
 
-int LayerPlan::redrawn() const {
-  return static_cast<int>(
-      std::count_if(layers_.begin(), layers_.end(), [](const Layer& l) { return l.redraw; }));
-}
-
 void LayerPlan::Forget() {
   width_ = 0;
 }
@@ -118,6 +109,7 @@ void LayerPlan::Place(const DrawList& list, std::vector<std::uint8_t>& floats) c
 
 void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
   base_.commands.clear();
+  baseBounds_.clear();
   layers_.clear();
   dropped_.clear();
   const bool fresh = width != width_ || height != height_;
@@ -198,6 +190,7 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
     const DrawCommand& c = list.commands[i];
     if (keys_[i] == 0) {
       base_.commands.push_back(c);
+      baseBounds_.push_back(Drawn(c) ? bounds_[i] : PixelRect{});
       continue;
     }
     const Kept* before = Find(keys_[i]);
@@ -206,6 +199,7 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
     k.key = keys_[i];
     if (!floats[i]) {
       base_.commands.push_back(c);
+      baseBounds_.push_back(Drawn(c) ? bounds_[i] : PixelRect{});
       if (wasFloating[i]) dropped_.push_back(keys_[i]);
       k.floating = false;
     } else {

@@ -41,11 +41,11 @@ class LayerPlan {
   void Update(const DrawList& list, int width, int height, bool rest);
   // The commands the canvas paints; their texts are the listed frame's, valid while it is.
   const DrawList& base() const { return base_; }
+  // What each of the base's commands reaches; empty for one that draws nothing.
+  const std::vector<PixelRect>& baseBounds() const { return baseBounds_; }
   const std::vector<Layer>& layers() const { return layers_; }
   // Keys of the layers of the last frame that this one no longer has.
   const std::vector<std::uint64_t>& dropped() const { return dropped_; }
-  // Layers drawn this frame.
-  int redrawn() const;
   // Nothing floats until the next frame, which starts afresh.
   void Forget();
 
@@ -86,6 +86,7 @@ class LayerPlan {
   std::vector<std::uint8_t> candidates_;
   std::vector<PixelRect> bounds_;
   DrawList base_;
+  std::vector<PixelRect> baseBounds_;
   std::vector<Layer> layers_;
   std::vector<std::uint64_t> dropped_;
   std::size_t lastBase_ = 0;  // commands the canvas painted last frame

@@ -21,10 +21,6 @@ constexpr std::size_t kLookahead = 64;
 // Past this part of the window, one whole repaint is cheaper than many clipped ones.
 constexpr double kWholeShare = 0.6;
 
-bool Drawn(const DrawCommand& c) {
-  return c.color.a > 0 && (c.kind != DrawCommand::Kind::Text || (!c.text.empty() && c.fontSize > 0));
-}
-
 // Code points of the longest line.
 float LongestLine(std::string_view text) {
   int longest = 0;
@@ -77,6 +73,10 @@ PixelRect Bounds(const DrawCommand& c, std::string_view text, int width, int hei
 }
 
 }  // namespace
+
+bool Drawn(const DrawCommand& c) {
+  return c.color.a > 0 && (c.kind != DrawCommand::Kind::Text || (!c.text.empty() && c.fontSize > 0));
+}
 
 PixelRect BoundsOf(const DrawCommand& c, int width, int height) {
   return Bounds(c, c.text, width, height);

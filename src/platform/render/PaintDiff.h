@@ -16,6 +16,8 @@ struct PixelRect {
 
 // Every pixel a command can touch on a width x height window, anti-aliased edges included.
 PixelRect BoundsOf(const DrawCommand& command, int width, int height);
+// Whether the command puts anything on the screen (not transparent, not an empty text).
+bool Drawn(const DrawCommand& command);
 
 // What a new frame changes against the last one painted, so that a backend repaints only the
 // rectangles that changed: a pixel outside them is touched by the same commands in the same

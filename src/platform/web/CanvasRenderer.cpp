@@ -56,7 +56,9 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest) {
   for (const std::uint64_t key : plan_.dropped()) vw_layer_drop(static_cast<double>(key));
   const std::vector<PixelRect>& rects = diff_.Update(plan_.base(), width_, height_);
   const double css = cssPerPixel();
+  bool redrawn = false;
   for (const Layer& l : plan_.layers()) {
+    redrawn = redrawn || l.redraw;
     if (l.redraw) {
       vw_layer_begin(static_cast<double>(l.key), l.pictureWidth, l.pictureHeight,
                      static_cast<float>(l.box.x0), static_cast<float>(l.box.y0), l.resolution, css);
@@ -67,7 +69,7 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest) {
     if (l.moved) vw_layer_place(static_cast<double>(l.key), l.z, l.x * css, l.y * css, l.scale, l.opacity);
   }
   if (!rects.empty()) PaintTiles(rects);
-  const bool drawn = !rects.empty() || plan_.redrawn() > 0;
+  const bool drawn = !rects.empty() || redrawn;
   if (drawn) ++painted_;
   return drawn;
 }
@@ -82,6 +84,8 @@ void CanvasRenderer::PaintTiles(const std::vector<PixelRect>& rects) {
     vw_tiles_keep(tiles_);
   }
   const double css = cssPerPixel();
+  const std::vector<DrawCommand>& base = plan_.base().commands;
+  const std::vector<PixelRect>& bounds = plan_.baseBounds();
   std::vector<PixelRect> inside;
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
@@ -101,11 +105,10 @@ void CanvasRenderer::PaintTiles(const std::vector<PixelRect>& rects) {
       }
       vw_tile_begin(row * columns + column, tile.x0, tile.y0, tile.x1 - tile.x0, tile.y1 - tile.y0, css);
       vw_canvas_clip(clip_.data(), static_cast<int>(inside.size()));
-      for (const DrawCommand& c : plan_.base().commands) {
-        if (c.color.a <= 0) continue;
-        const PixelRect b = BoundsOf(c, width_, height_);
+      for (std::size_t i = 0; i < base.size(); ++i) {
+        const PixelRect& b = bounds[i];
         if (std::any_of(inside.begin(), inside.end(), [&b](const PixelRect& r) { return r.Overlaps(b); })) {
-          Paint(c);
+          Paint(base[i]);
         }
       }
       vw_canvas_unclip();

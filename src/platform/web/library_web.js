@@ -190,7 +190,16 @@ mergeInto(LibraryManager.library, {
     return box;
   },
 
-  vw_tile_begin__deps: ["$vwBox"],
+  // Where the canvas calls above draw next (a tile's or a picture's context, or none between
+  // frames); a new context has none of the styles the module remembers.
+  $vwDrawOn: function (c, ctx, drawing) {
+    c.ctx = ctx;
+    c.fill = "";
+    c.font = "";
+    c.drawing = drawing;
+  },
+
+  vw_tile_begin__deps: ["$vwBox", "$vwDrawOn"],
   vw_tile_begin: function (index, x, y, width, height, cssPerPixel) {
     const c = Module.vwCanvas;
     if (!c.tileBox) c.tileBox = vwBox(c, "tiles");
@@ -222,14 +231,12 @@ mergeInto(LibraryManager.library, {
       // The context keeps its transform from frame to frame (handing a picture over keeps it).
       tile.ctx.setTransform(1, 0, 0, 1, -x, -y);
     }
-    c.ctx = tile.ctx;
-    c.fill = "";
-    c.font = "";
-    c.drawing = tile;
+    vwDrawOn(c, tile.ctx, tile);
   },
 
   // Handing the picture over empties the tile's canvas; the next frame paints only what changed
   // in it, so the picture is drawn back into it at once.
+  vw_tile_end__deps: ["$vwDrawOn"],
   vw_tile_end: function () {
     const c = Module.vwCanvas;
     const tile = c.drawing;
@@ -237,8 +244,7 @@ mergeInto(LibraryManager.library, {
     // Drawn back through the tile's transform, to its own top left.
     tile.ctx.drawImage(bitmap, tile.x, tile.y);
     tile.shown.transferFromImageBitmap(bitmap);
-    c.drawing = null;
-    c.ctx = null;
+    vwDrawOn(c, null, null);
   },
 
   vw_tiles_keep: function (count) {
@@ -332,7 +338,7 @@ mergeInto(LibraryManager.library, {
 
   // Layers: a canvas each, in a box over the game's canvas that touches pass through. The
   // compositor moves, scales and fades them; a style is written only when it changed.
-  vw_layer_begin__deps: ["$vwBox"],
+  vw_layer_begin__deps: ["$vwBox", "$vwDrawOn"],
   vw_layer_begin: function (key, width, height, x0, y0, resolution, cssPerPixel) {
     const c = Module.vwCanvas;
     let layer = c.layers.get(key);
@@ -360,19 +366,14 @@ mergeInto(LibraryManager.library, {
       p.height = height;
     }
     c.pictureCtx.setTransform(resolution, 0, 0, resolution, -x0 * resolution, -y0 * resolution);
-    c.ctx = c.pictureCtx;
-    c.fill = "";
-    c.font = "";
-    c.drawing = layer;
+    vwDrawOn(c, c.pictureCtx, layer);
   },
 
+  vw_layer_end__deps: ["$vwDrawOn"],
   vw_layer_end: function () {
     const c = Module.vwCanvas;
     c.drawing.shown.transferFromImageBitmap(c.picture.transferToImageBitmap());
-    c.drawing = null;
-    c.ctx = null;
-    c.fill = "";
-    c.font = "";
+    vwDrawOn(c, null, null);
   },
 
   vw_layer_place: function (key, z, x, y, scale, opacity) {
