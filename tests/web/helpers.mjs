@@ -206,14 +206,38 @@ export async function startGrid3(page) {
   return waitState(page, (s) => s.scene === "Game" && s.board?.class === "Master3" && liveCircles(s).length === 1, "a 3 x 3 game");
 }
 
-// Frames come only when the test turns the clock: window.__frame(ms) runs the waiting frame
-// callbacks with that time stamp, window.__waiting() says how many there are. Runs in the page.
+// Frames come only when the test turns the clock: window.__frame(ms) runs the timers due by
+// then (the loop's logic frames between drawn ones), each at its own time, and then the waiting
+// frame callbacks with that time stamp; performance.now() reads the clock's time.
+// window.__waiting() says how many frame callbacks and timers wait. Runs in the page.
 export const handClock = () => {
   const waiting = [];
+  const timers = [];
+  let now = 0;
+  let ids = 0;
   window.requestAnimationFrame = (callback) => waiting.push(callback);
   window.cancelAnimationFrame = () => {};
-  window.__frame = (ms) => waiting.splice(0).forEach((callback) => callback(ms));
-  window.__waiting = () => waiting.length;
+  performance.now = () => now;
+  window.setTimeout = (callback, ms = 0, ...args) => {
+    timers.push({id: ++ids, due: now + Math.max(0, ms), run: () => callback(...args)});
+    return ids;
+  };
+  window.clearTimeout = (id) => {
+    const at = timers.findIndex((t) => t.id === id);
+    if (at >= 0) timers.splice(at, 1);
+  };
+  window.__frame = (ms) => {
+    for (;;) {
+      timers.sort((a, b) => a.due - b.due);
+      if (timers.length === 0 || timers[0].due > ms) break;
+      const timer = timers.shift();
+      now = Math.max(now, timer.due);
+      timer.run();
+    }
+    now = Math.max(now, ms);
+    waiting.splice(0).forEach((callback) => callback(ms));
+  };
+  window.__waiting = () => waiting.length + timers.length;
 };
 
 export function picture(name) {

@@ -69,6 +69,7 @@ test("a frame in the middle of a move looks as painted whole", async () => {
   const dirs = ["left", "up", "right", "down"];
   const after = [1, 3, 5, 9, 20, 45];
   let layered = 0;
+  let tracked = 0;
   for (let i = 0; i < 12; ++i) {
     if (await page.evaluate(() => Boolean(window.vintrelState().board?.EndMSG))) break;
     await swipe(cdp, ...SWIPES[dirs[i % 4]]);
@@ -76,9 +77,16 @@ test("a frame in the middle of a move looks as painted whole", async () => {
     const frame = await page.evaluate(() => window.vintrelState().frame);
     const wait = after[i % after.length];
     await page.waitForFunction((f) => window.vintrelState().frame >= f || !window.vintrelLoopRunning(), frame + wait);
-    await page.evaluate(() => window.vintrelHold(true));
+    // A layer moving at a steady pace runs on a compositor animation; the hold ends them all.
+    const animated = await page.evaluate(() => {
+      const running = document.getAnimations().length;
+      window.vintrelHold(true);
+      return running;
+    });
+    if (animated > 0) ++tracked;
     // The hold stops the loop at its next frame; what shows then stays.
     await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    assert.equal(await page.evaluate(() => document.getAnimations().length), 0, `move ${i}: an animation ran on while held`);
     const layers = await page.evaluate(() => document.querySelectorAll(".layers canvas").length);
     if (layers > 0) ++layered;
     const shown = pixels(await page.screenshot());
@@ -92,6 +100,8 @@ test("a frame in the middle of a move looks as painted whole", async () => {
     await waitIdle(page);
   }
   assert.ok(layered >= 6, `only ${layered} of the held frames had layers`);
+  assert.ok(tracked >= 2, `only ${tracked} of the held frames had layers on tracks`);
+  assert.equal(await page.evaluate(() => document.getAnimations().length), 0, "an animation outlived the rest");
   noErrors(errors);
   await context.close();
 });

@@ -32,7 +32,13 @@ void Engine::RequestReload() {
 
 void Engine::LoadSceneNow(const std::string& name) {
   auto it = builders_.find(name);
-  if (it == builders_.end()) throw std::invalid_argument("no scene named " + name);
+  if (it == builders_.end()) {
+#if defined(__cpp_exceptions)
+    throw std::invalid_argument("no scene named " + name);
+#else
+    std::abort();
+#endif
+  }
   requested_.reset();
   destroys_.clear();
   scheduler_.Clear();

@@ -45,11 +45,12 @@ Vec2 CanvasRenderer::ToTouchPixels(double cssX, double cssY) const {
   return {static_cast<float>(cssX * sx), static_cast<float>(height_ - cssY * sy)};
 }
 
-bool CanvasRenderer::Draw(const DrawList& list, bool rest) {
+bool CanvasRenderer::Draw(const DrawList& list, bool rest, int due) {
   // The page may ask for whole frames (?paint=whole), to compare them with these.
   if (vw_canvas_begin(selector_.c_str()) != 0) {
     diff_.Forget();
     plan_.Forget();
+    tracks_.Clear();
     rest = true;
   }
   plan_.Update(list, width_, height_, rest);
@@ -57,6 +58,8 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest) {
   const std::vector<PixelRect>& rects = diff_.Update(plan_.base(), width_, height_);
   const double css = cssPerPixel();
   bool redrawn = false;
+  bool placed = false;
+  tracks_.Advance(due);
   for (const Layer& l : plan_.layers()) {
     redrawn = redrawn || l.redraw;
     if (l.redraw) {
@@ -65,13 +68,35 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest) {
       Paint(l.command);
       vw_layer_end();
     }
-    // Most layers stand still most frames: only a new place costs a call.
-    if (l.moved) vw_layer_place(static_cast<double>(l.key), l.z, l.x * css, l.y * css, l.scale, l.opacity);
+    // Most layers stand still most frames, or go on along their tracks: only a new place costs a
+    // call.
+    switch (tracks_.Follow(l)) {
+      case LayerTracks::Step::Keep:
+        break;
+      case LayerTracks::Step::Place:
+        vw_layer_place(static_cast<double>(l.key), l.z, l.x * css, l.y * css, l.scale, l.opacity);
+        placed = true;
+        break;
+      case LayerTracks::Step::Start:
+        vw_layer_track(static_cast<double>(l.key), &tracks_.track().channels[0].at, tracks_.track().frames, css);
+        placed = true;
+        break;
+    }
   }
+  tracks_.EndFrame();
   if (!rects.empty()) PaintTiles(rects);
   const bool drawn = !rects.empty() || redrawn;
+  untouched_ = !drawn && !placed && plan_.dropped().empty();
   if (drawn) ++painted_;
   return drawn;
+}
+
+void CanvasRenderer::StopTracks() {
+  if (!tracks_.running()) return;
+  const double css = cssPerPixel();
+  for (const Layer& l : plan_.layers())
+    vw_layer_place(static_cast<double>(l.key), l.z, l.x * css, l.y * css, l.scale, l.opacity);
+  tracks_.Clear();
 }
 
 void CanvasRenderer::PaintTiles(const std::vector<PixelRect>& rects) {
@@ -120,7 +145,7 @@ void CanvasRenderer::PaintTiles(const std::vector<PixelRect>& rects) {
 void CanvasRenderer::DrawWhole(const DrawList& list) {
   diff_.Forget();
   plan_.Forget();
-  Draw(list, true);
+  Draw(list, true, 0);
 }
 
 void CanvasRenderer::Paint(const DrawCommand& c) const {

@@ -6,6 +6,7 @@
 #include "platform/engine/Math.h"
 #include "platform/render/Layers.h"
 #include "platform/render/PaintDiff.h"
+#include "platform/render/Tracks.h"
 
 namespace vintrel {
 
@@ -17,7 +18,8 @@ struct DrawList;
 // Only what changed since the last frame is painted again (PaintDiff): the same frame paints
 // nothing. What moves, grows, shrinks or fades floats above the canvas as a layer (LayerPlan),
 // drawn once and then only placed by the browser's compositor, until the loop rests and it sinks
-// back into the canvas.
+// back into the canvas; what moves at a steady pace the compositor animates on its own
+// (LayerTracks) while the game's frames confirm it.
 class CanvasRenderer {
  public:
   explicit CanvasRenderer(std::string selector);
@@ -34,8 +36,15 @@ class CanvasRenderer {
   // Canvas pixels per CSS pixel, which button sizes are measured in.
   float pointScale() const { return static_cast<float>(1 / cssPerPixel()); }
 
-  // `rest`: the loop rests after this frame. True when anything was drawn (not only placed).
-  bool Draw(const DrawList& list, bool rest);
+  // `rest`: the loop rests after this frame; `due`: the logic frames it follows. True when
+  // anything was drawn (not only placed).
+  bool Draw(const DrawList& list, bool rest, int due);
+  // The last Draw left the page as it was: whatever moves, moves on a compositor animation.
+  bool untouched() const { return untouched_; }
+  // Some layer moves on a compositor animation: every logic frame must be drawn to confirm it.
+  bool tracking() const { return tracks_.running(); }
+  // Every layer stands where the last frame put it, with no animation running.
+  void StopTracks();
   // The list painted whole on the canvas, no layers (tests compare the two drawings).
   void DrawWhole(const DrawList& list);
   // Something floats above the canvas.
@@ -54,6 +63,8 @@ class CanvasRenderer {
 
   PaintDiff diff_;
   LayerPlan plan_;
+  LayerTracks tracks_;
+  bool untouched_ = false;
   std::vector<float> clip_;  // x, y, w, h of each changed rectangle
   int painted_ = 0;
   int tiles_ = 0;

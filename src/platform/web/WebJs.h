@@ -53,6 +53,9 @@ void vw_layer_end();
 // Puts the picture's top left at (x, y) CSS pixels, `scale` window pixels per picture pixel, at
 // stacking order z.
 void vw_layer_place(double key, int z, double x, double y, float scale, float opacity);
+// Moves the layer along `frames` logic frames of a track: x, y, scale and opacity, each as its
+// value, its change per frame and that change's change per frame (twelve floats).
+void vw_layer_track(double key, const float* channels, int frames, double cssPerPixel);
 void vw_layer_drop(double key);
 
 }  // extern "C"

@@ -1,5 +1,10 @@
 #include "platform/web/WebLoop.h"
 
+#include <emscripten/eventloop.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "platform/web/CanvasRenderer.h"
 #include "platform/web/Notice.h"
 #include "platform/web/WebInput.h"
@@ -17,14 +22,32 @@ void WebLoop::Start() {
 }
 
 void WebLoop::RequestFrame() {
-  if (running_) return;
-  running_ = true;
-  driver_.Rest();
-  emscripten_request_animation_frame_loop(&WebLoop::OnAnimationFrame, this);
+  if (pace_ == Pace::Frames) return;
+  // From a rest the clock starts afresh; from ticks it goes on.
+  if (pace_ == Pace::Resting) driver_.Rest();
+  SetPace(Pace::Frames);
+}
+
+void WebLoop::SetPace(Pace pace) {
+  if (pace == pace_ && pace != Pace::Ticks) return;
+  if (pace_ == Pace::Ticks) emscripten_clear_timeout(tick_);
+  const bool frames = pace_ == Pace::Frames;
+  pace_ = pace;
+  if (pace == Pace::Frames && !frames) emscripten_request_animation_frame_loop(&WebLoop::OnAnimationFrame, this);
+  if (pace == Pace::Ticks) {
+    tick_ = emscripten_set_timeout(&WebLoop::OnTick, std::ceil(driver_.SecondsToNextFrame() * 1000), this);
+  }
 }
 
 EM_BOOL WebLoop::OnAnimationFrame(double milliseconds, void* self) {
-  return static_cast<WebLoop*>(self)->Frame(milliseconds) ? EM_TRUE : EM_FALSE;
+  auto& loop = *static_cast<WebLoop*>(self);
+  loop.Frame(milliseconds);
+  return loop.pace_ == Pace::Frames ? EM_TRUE : EM_FALSE;
+}
+
+void WebLoop::OnTick(void* self) {
+  auto& loop = *static_cast<WebLoop*>(self);
+  loop.Frame(emscripten_get_now());
 }
 
 EM_BOOL WebLoop::OnResize(int, const EmscriptenUiEvent*, void* self) {
@@ -37,6 +60,8 @@ EM_BOOL WebLoop::OnResize(int, const EmscriptenUiEvent*, void* self) {
 
 void WebLoop::Hold(bool held) {
   held_ = held;
+  // What shows while held is the last frame, not where the compositor's tracks go on to.
+  if (held_) canvas_.StopTracks();
   if (!held_) RequestFrame();
 }
 
@@ -44,11 +69,13 @@ void WebLoop::PaintWhole() {
   canvas_.DrawWhole(driver_.drawList());
 }
 
-bool WebLoop::Frame(double milliseconds) {
+void WebLoop::Frame(double milliseconds) {
   if (held_) {
-    running_ = false;
-    return false;
+    SetPace(Pace::Resting);
+    return;
   }
+  milliseconds = std::max(milliseconds, last_);
+  last_ = milliseconds;
   // Measuring the canvas makes the browser lay out the page: only after a resize.
   if (resized_) {
     resized_ = false;
@@ -61,12 +88,14 @@ bool WebLoop::Frame(double milliseconds) {
   web_.FollowHistory();
   const bool rest = driver_.Idle();
   // Before the loop rests whatever floats sinks into the canvas, even when nothing else changed.
-  // Frames that only place layers leave the readers' view as it is: a slide changes no text and
-  // no button.
-  if ((changed || (rest && canvas_.layered())) && canvas_.Draw(driver_.drawList(), rest) && painted_)
-    painted_();
-  running_ = !rest;
-  return running_;
+  // A layer on a track is drawn every logic frame, to confirm the track or end it. Frames that
+  // only place layers leave the readers' view as it is: a slide changes no text and no button.
+  bool untouched = true;
+  if (changed || (rest && canvas_.layered()) || (due > 0 && canvas_.tracking())) {
+    if (canvas_.Draw(driver_.drawList(), rest, due) && painted_) painted_();
+    untouched = canvas_.untouched();
+  }
+  SetPace(rest ? Pace::Resting : untouched ? Pace::Ticks : Pace::Frames);
 }
 
 }  // namespace vintrel

@@ -15,8 +15,10 @@ class WebInput;
 
 // The page's frame loop on requestAnimationFrame around the shared FrameDriver: each animation
 // frame runs the logic frames it gives, so the game looks the same at 60 and at 120 Hz, and paints
-// the canvas only when the picture changed. While nothing moves the loop asks for no frames at
-// all; the next input event, resize or notice starts it again.
+// the canvas only when the picture changed. A frame that left the page as it was (nothing changed,
+// or what moves is on the compositor's tracks) is followed by logic frames on a timer instead,
+// which cost the browser no frame of its own, until one changes the page again. While nothing
+// moves the loop asks for no frames at all; the next input event, resize or notice starts it.
 class WebLoop {
  public:
   WebLoop(Engine& engine, CanvasRenderer& canvas, WebInput& input, Notice& notice);
@@ -27,7 +29,7 @@ class WebLoop {
   void Start();
   // Makes sure a frame comes; cheap when one is already on its way.
   void RequestFrame();
-  bool running() const { return running_; }
+  bool running() const { return pace_ != Pace::Resting; }
   FrameDriver& driver() { return driver_; }
   // Held, the loop draws no frame until let go (tests look at one frame at leisure).
   void Hold(bool held);
@@ -39,14 +41,20 @@ class WebLoop {
  private:
   static EM_BOOL OnAnimationFrame(double milliseconds, void* self);
   static EM_BOOL OnResize(int type, const EmscriptenUiEvent* event, void* self);
-  bool Frame(double milliseconds);
+  static void OnTick(void* self);
+  enum class Pace { Resting, Frames, Ticks };
+  // Runs a frame at `milliseconds` and sets the pace for the next one.
+  void Frame(double milliseconds);
+  void SetPace(Pace pace);
 
   CanvasRenderer& canvas_;
   const WebInput& web_;
   InputPath& input_;
   FrameDriver driver_;
   std::function<void()> painted_;
-  bool running_ = false;
+  Pace pace_ = Pace::Resting;
+  long tick_ = 0;      // the timer of the next tick
+  double last_ = 0;    // the last frame's time: animation frames' and timers' times mix
   bool held_ = false;
   bool resized_ = true;  // the canvas must be measured again
 };

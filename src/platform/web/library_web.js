@@ -376,9 +376,17 @@ mergeInto(LibraryManager.library, {
     vwDrawOn(c, null, null);
   },
 
+  // A placement ends the layer's track: the animation's effect gives way to the style again.
+  $vwEndTrack: function (layer) {
+    if (layer.track) layer.track.cancel();
+    layer.track = null;
+  },
+
+  vw_layer_place__deps: ["$vwEndTrack"],
   vw_layer_place: function (key, z, x, y, scale, opacity) {
     const layer = Module.vwCanvas.layers.get(key);
     if (!layer) return;
+    vwEndTrack(layer);
     const style = layer.element.style;
     const transform = "translate(" + x + "px," + y + "px) scale(" + scale + ")";
     if (transform !== layer.transform) style.transform = layer.transform = transform;
@@ -388,10 +396,30 @@ mergeInto(LibraryManager.library, {
     if (order !== layer.z) style.zIndex = layer.z = order;
   },
 
+  // The compositor plays the track's placements, one keyframe per logic frame, from this frame on.
+  vw_layer_track__deps: ["$vwEndTrack"],
+  vw_layer_track: function (key, channels, frames, cssPerPixel) {
+    const layer = Module.vwCanvas.layers.get(key);
+    if (!layer) return;
+    vwEndTrack(layer);
+    const c = HEAPF32.subarray(channels >> 2, (channels >> 2) + 12);
+    const at = (i, k) => c[i] + k * c[i + 1] + ((k * (k + 1)) / 2) * c[i + 2];
+    const keys = [];
+    for (let k = 0; k <= frames; ++k) {
+      keys.push({
+        transform: "translate(" + at(0, k) * cssPerPixel + "px," + at(3, k) * cssPerPixel + "px) scale(" + at(6, k) + ")",
+        opacity: at(9, k),
+      });
+    }
+    layer.track = layer.element.animate(keys, {duration: (frames * 1000) / 60, fill: "forwards"});
+  },
+
+  vw_layer_drop__deps: ["$vwEndTrack"],
   vw_layer_drop: function (key) {
     const c = Module.vwCanvas;
     const layer = c.layers.get(key);
     if (!layer) return;
+    vwEndTrack(layer);
     layer.element.remove();
     c.layers.delete(key);
     if (c.spare.length < 64) c.spare.push({element: layer.element, shown: layer.shown});

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/render/Tracks.h"
+
+namespace vintrel {
+namespace {
+
+Layer At(float x, float y, float scale = 1, float opacity = 1, int z = 0) {
+  Layer l;
+  l.key = 7;
+  l.x = x, l.y = y, l.scale = scale, l.opacity = opacity, l.z = z;
+  return l;
+}
+
+// Follows one layer through its placements, one logic frame each, marking each frame's step:
+// K keep, P place, S start.
+std::string Steps(LayerTracks& tracks, const std::vector<Layer>& frames) {
+  std::string steps;
+  const Layer* last = nullptr;
+  for (const Layer& frame : frames) {
+    Layer l = frame;
+    l.moved = last == nullptr || l.x != last->x || l.y != last->y || l.scale != last->scale ||
+              l.opacity != last->opacity || l.z != last->z;
+    tracks.Advance(1);
+    const LayerTracks::Step step = tracks.Follow(l);
+    tracks.EndFrame();
+    steps += step == LayerTracks::Step::Keep ? 'K' : step == LayerTracks::Step::Place ? 'P' : 'S';
+    last = &frame;
+  }
+  return steps;
+}
+
+// The point marker as the game moves it: each frame it rises by its alpha / 30 and its alpha
+// falls by the frame's time, in floats, for `frames` frames; then it stands.
+std::vector<Layer> Marker(int frames, int still = 0) {
+  std::vector<Layer> out;
+  float y = 900, alpha = 1;
+  for (int i = 0; i < frames; ++i) {
+    y -= alpha / 30 * 120;  // 120 window pixels per world unit
+    alpha -= 1.0f / 60;
+    out.push_back(At(400, y, 1, alpha));
+  }
+  for (int i = 0; i < still; ++i) out.push_back(out.back());
+  return out;
+}
+
+TEST(LayerTracks, SteadyMotionRunsOnATrackThatTheFramesConfirm) {
+  LayerTracks tracks;
+  // Four frames on one curve start the track; each later frame on it writes nothing; when it
+  // runs out a new one starts; when the marker stops, its place is written once.
+  const std::string expected = "PPPS" + std::string(LayerTracks::kAhead - 1, 'K') + "S" +
+                               std::string(20, 'K') + "P" + "KK";
+  EXPECT_EQ(Steps(tracks, Marker(4 + LayerTracks::kAhead + 20, 3)), expected);
+  EXPECT_FALSE(tracks.running());
+
+  // The track's own numbers land where the game puts the marker, frame after frame.
+  LayerTracks fresh;
+  const std::vector<Layer> marker = Marker(40);
+  Steps(fresh, {marker.begin(), marker.begin() + 4});
+  const Track& t = fresh.track();
+  for (int k = 1; k < 36; ++k) {
+    EXPECT_NEAR(t.channels[Track::kY].After(k), marker[3 + k].y, 0.05) << k;
+    EXPECT_NEAR(t.channels[Track::kOpacity].After(k), marker[3 + k].opacity, 1e-3) << k;
+    EXPECT_EQ(t.channels[Track::kX].After(k), 400);
+  }
+}
+
+TEST(LayerTracks, WhatDoesNotMoveSteadilyIsPlacedEveryFrame) {
+  struct Case {
+    const char* what;
+    std::vector<Layer> frames;
+    std::string steps;
+  };
+  // A slide's ease-out over six frames, then still.
+  std::vector<Layer> slide;
+  for (float i = 1; i <= 6; ++i) {
+    const float t = i / 6.0f, rest = 1 - t;
+    slide.push_back(At(100 + 300 * (1 - rest * rest * rest), 500));
+  }
+  slide.push_back(slide.back());
+  // A growth of a thirtieth of its size each frame that stops after eight frames.
+  std::vector<Layer> growth;
+  for (float i = 1; i <= 8; ++i) growth.push_back(At(500 - i * 3.0f, 500 - i * 3.0f, 1 + i / 30.0f));
+  growth.push_back(growth.back());
+  growth.push_back(growth.back());
+  // Steady, but it changes its stacking order on the way.
+  std::vector<Layer> restacked = Marker(10);
+  for (std::size_t i = 6; i < restacked.size(); ++i) restacked[i].z = 3;
+  const Case cases[] = {
+      {"a slide", slide, "PPPPPPK"},
+      {"a growth that stops", growth, "PPPSKKKKPK"},
+      {"a track whose layer is restacked", restacked, "PPPSKKPPPS"},
+      {"a layer that stands still", {At(5, 5), At(5, 5), At(5, 5), At(5, 5), At(5, 5)}, "PKKKK"},
+  };
+  for (const Case& c : cases) {
+    LayerTracks tracks;
+    EXPECT_EQ(Steps(tracks, c.frames), c.steps) << c.what;
+  }
+}
+
+TEST(LayerTracks, FramesThatSkipOrRepeatLogicFrames) {
+  const std::vector<Layer> marker = Marker(20);
+  LayerTracks tracks;
+  Steps(tracks, {marker.begin(), marker.begin() + 4});
+  ASSERT_TRUE(tracks.running());
+
+  // A late frame that ran two logic frames: still on the track.
+  Layer l = marker[5];
+  l.moved = true;
+  tracks.Advance(2);
+  EXPECT_EQ(tracks.Follow(l), LayerTracks::Step::Keep);
+  tracks.EndFrame();
+  // A frame with no logic frame that places it again (the plan moved it): the track ends.
+  l.moved = true;
+  l.y += 10;
+  tracks.Advance(0);
+  EXPECT_EQ(tracks.Follow(l), LayerTracks::Step::Place);
+  tracks.EndFrame();
+  EXPECT_FALSE(tracks.running());
+
+  // Samples with a gap between them never start a track.
+  LayerTracks gaps;
+  for (int i = 0; i < 12; i += 2) {
+    Layer g = marker[i];
+    g.moved = true;
+    gaps.Advance(2);
+    EXPECT_EQ(gaps.Follow(g), LayerTracks::Step::Place) << i;
+    gaps.EndFrame();
+  }
+
+  // A layer that a frame no longer has loses its track: it is new when it comes back.
+  LayerTracks dropped;
+  Steps(dropped, {marker.begin(), marker.begin() + 4});
+  dropped.Advance(1);
+  dropped.EndFrame();
+  EXPECT_FALSE(dropped.running());
+  EXPECT_EQ(Steps(dropped, {marker.begin() + 5, marker.begin() + 9}), "PPPS");
+}
+
+}  // namespace
+}  // namespace vintrel
