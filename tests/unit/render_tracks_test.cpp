@@ -52,8 +52,8 @@ TEST(LayerTracks, SteadyMotionRunsOnATrackThatTheFramesConfirm) {
   LayerTracks tracks;
   // Four frames on one curve start the track; each later frame on it writes nothing; when it
   // runs out a new one starts; when the marker stops, its place is written once.
-  const std::string expected = "PPPS" + std::string(LayerTracks::kAhead - 1, 'K') + "S" +
-                               std::string(20, 'K') + "P" + "KK";
+  const std::string expected =
+      "PPPS" + std::string(LayerTracks::kAhead - 1, 'K') + "S" + std::string(20, 'K') + "P" + "KK";
   EXPECT_EQ(Steps(tracks, Marker(4 + LayerTracks::kAhead + 20, 3)), expected);
   EXPECT_FALSE(tracks.running());
 

@@ -31,7 +31,8 @@ Track LayerTracks::Fit(const Sample* latest) {
 }
 
 LayerTracks::Step LayerTracks::Follow(const Layer& layer) {
-  auto it = std::find_if(layers_.begin(), layers_.end(), [&](const Followed& f) { return f.key == layer.key; });
+  auto it =
+      std::find_if(layers_.begin(), layers_.end(), [&](const Followed& f) { return f.key == layer.key; });
   Followed& f = it != layers_.end() ? *it : layers_.emplace_back();
   f.key = layer.key;
   f.followed = true;

@@ -78,7 +78,8 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest, int due) {
         placed = true;
         break;
       case LayerTracks::Step::Start:
-        vw_layer_track(static_cast<double>(l.key), &tracks_.track().channels[0].at, tracks_.track().frames, css);
+        vw_layer_track(static_cast<double>(l.key), &tracks_.track().channels[0].at, tracks_.track().frames,
+                       css);
         placed = true;
         break;
     }

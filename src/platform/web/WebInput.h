@@ -2,8 +2,6 @@
 #include <functional>
 #include <string>
 
-#include <emscripten/html5.h>
-
 #include "platform/input/InputPath.h"
 #include "platform/loop/SceneScreen.h"
 
@@ -21,7 +19,6 @@ class WebInput {
   WebInput(Engine& engine, BackAction back, const CanvasRenderer& canvas, std::string selector);
   WebInput(const WebInput&) = delete;
   WebInput& operator=(const WebInput&) = delete;
-  ~WebInput();
 
   // Called after every event that the game should see.
   void SetWake(std::function<void()> wake) { wake_ = std::move(wake); }
@@ -36,12 +33,15 @@ class WebInput {
 
   InputPath& path() { return path_; }
 
- private:
-  static EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* self);
-  static EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* self);
-  static EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* self);
-  static EM_BOOL OnBlur(int type, const EmscriptenFocusEvent* event, void* self);
+  // The page's events (library_web.js), positions in CSS pixels from the canvas's top left. A
+  // phase is 0 down, 1 move, 2 up, 3 cancelled; `key` a place in the page's key list. True: the
+  // page's own handling of the event is cancelled.
+  void Touch(int phase, int id, double cssX, double cssY);
+  bool Mouse(int phase, int button, double cssX, double cssY);
+  bool Key(bool down, int key, bool shift, bool repeat);
+  void Blur();
 
+ private:
   Vec2 At(double cssX, double cssY);
   void Wake() const {
     if (wake_) wake_();

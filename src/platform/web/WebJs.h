@@ -22,9 +22,13 @@ void vw_history_install(void* input);
 // Whether back has somewhere to go in the game now: the page keeps one history entry while it has.
 void vw_history_want(int want);
 
-// Cancels the canvas's touch events, those that can be: no scrolling, zooming, pull-to-refresh or
-// emulated mouse events.
-void vw_canvas_hold_touches(const char* selector);
+// Passes the page's input events on to `input` (vintrel_web_touch, _mouse, _key, _blur): touches
+// and a mouse press on the canvas, the mouse's moves and release, keys and the loss of focus on
+// the window. A touch event's default handling (scrolling, zooming, pull-to-refresh, emulated
+// mouse events) is cancelled wherever it can be.
+void vw_input_install(void* input, const char* selector);
+// A resize of the window calls vintrel_web_resized(loop).
+void vw_resize_install(void* loop);
 // Starts a frame; 1 when the page wants it painted whole.
 int vw_canvas_begin(const char* selector);
 // Paints only inside these rectangles (x, y, w, h each) until vw_canvas_unclip.

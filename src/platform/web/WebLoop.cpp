@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "platform/web/CanvasRenderer.h"
+#include "platform/web/Export.h"
 #include "platform/web/Notice.h"
 #include "platform/web/WebInput.h"
+#include "platform/web/WebJs.h"
 
 namespace vintrel {
 
@@ -17,7 +19,7 @@ WebLoop::WebLoop(Engine& engine, CanvasRenderer& canvas, WebInput& input, Notice
 }
 
 void WebLoop::Start() {
-  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, false, &WebLoop::OnResize);
+  vw_resize_install(this);
   RequestFrame();
 }
 
@@ -33,7 +35,8 @@ void WebLoop::SetPace(Pace pace) {
   if (pace_ == Pace::Ticks) emscripten_clear_timeout(tick_);
   const bool frames = pace_ == Pace::Frames;
   pace_ = pace;
-  if (pace == Pace::Frames && !frames) emscripten_request_animation_frame_loop(&WebLoop::OnAnimationFrame, this);
+  if (pace == Pace::Frames && !frames)
+    emscripten_request_animation_frame_loop(&WebLoop::OnAnimationFrame, this);
   if (pace == Pace::Ticks) {
     tick_ = emscripten_set_timeout(&WebLoop::OnTick, std::ceil(driver_.SecondsToNextFrame() * 1000), this);
   }
@@ -50,12 +53,10 @@ void WebLoop::OnTick(void* self) {
   loop.Frame(emscripten_get_now());
 }
 
-EM_BOOL WebLoop::OnResize(int, const EmscriptenUiEvent*, void* self) {
-  auto& loop = *static_cast<WebLoop*>(self);
-  loop.resized_ = true;
-  loop.driver_.Invalidate();
-  loop.RequestFrame();
-  return EM_FALSE;
+void WebLoop::Resized() {
+  resized_ = true;
+  driver_.Invalidate();
+  RequestFrame();
 }
 
 void WebLoop::Hold(bool held) {
@@ -99,3 +100,7 @@ void WebLoop::Frame(double milliseconds) {
 }
 
 }  // namespace vintrel
+
+extern "C" VINTREL_WEB_EXPORT void vintrel_web_resized(vintrel::WebLoop* loop) {
+  loop->Resized();
+}

@@ -25,10 +25,12 @@ class WebLoop {
   WebLoop(const WebLoop&) = delete;
   WebLoop& operator=(const WebLoop&) = delete;
 
-  // Installs the resize handler and draws the first frame.
+  // Watches the window's size and draws the first frame.
   void Start();
   // Makes sure a frame comes; cheap when one is already on its way.
   void RequestFrame();
+  // The window changed size: the canvas is measured and painted again.
+  void Resized();
   bool running() const { return pace_ != Pace::Resting; }
   FrameDriver& driver() { return driver_; }
   // Held, the loop draws no frame until let go (tests look at one frame at leisure).
@@ -40,7 +42,6 @@ class WebLoop {
 
  private:
   static EM_BOOL OnAnimationFrame(double milliseconds, void* self);
-  static EM_BOOL OnResize(int type, const EmscriptenUiEvent* event, void* self);
   static void OnTick(void* self);
   enum class Pace { Resting, Frames, Ticks };
   // Runs a frame at `milliseconds` and sets the pace for the next one.
@@ -53,8 +54,8 @@ class WebLoop {
   FrameDriver driver_;
   std::function<void()> painted_;
   Pace pace_ = Pace::Resting;
-  long tick_ = 0;      // the timer of the next tick
-  double last_ = 0;    // the last frame's time: animation frames' and timers' times mix
+  long tick_ = 0;    // the timer of the next tick
+  double last_ = 0;  // the last frame's time: animation frames' and timers' times mix
   bool held_ = false;
   bool resized_ = true;  // the canvas must be measured again
 };

@@ -138,16 +138,45 @@ mergeInto(LibraryManager.library, {
     vwHistorySync();
   },
 
-  // Canvas -------------------------------------------------------------------------------------
-  // A touch the browser has taken over (a touchcancel, a move while it scrolls) cannot be
+  // Input -------------------------------------------------------------------------------------
+  // Positions go on in whole CSS pixels from the canvas's top left, touches of one event in the
+  // order of their identifiers. A key is its place in KEYS, which WebInput.cpp numbers alike. A
+  // touch the browser has taken over (a touchcancel, a move while it scrolls) cannot be
   // cancelled; trying only logs an intervention.
-  vw_canvas_hold_touches: function (selector) {
+  vw_input_install: function (input, selector) {
     const canvas = document.querySelector(UTF8ToString(selector));
-    const hold = (e) => {
+    const phases = {touchstart: 0, touchmove: 1, touchend: 2, touchcancel: 3};
+    const touch = (e) => {
       if (e.cancelable) e.preventDefault();
+      const box = canvas.getBoundingClientRect();
+      for (const t of [...e.changedTouches].sort((a, b) => a.identifier - b.identifier)) {
+        _vintrel_web_touch(input, phases[e.type], t.identifier, (t.clientX - box.left) | 0, (t.clientY - box.top) | 0);
+      }
     };
-    for (const type of ["touchstart", "touchmove", "touchend", "touchcancel"]) canvas.addEventListener(type, hold, {passive: false});
+    for (const type in phases) canvas.addEventListener(type, touch, {passive: false});
+    const mouse = (phase) => (e) => {
+      if (_vintrel_web_mouse(input, phase, e.button, e.clientX | 0, e.clientY | 0)) e.preventDefault();
+    };
+    canvas.addEventListener("mousedown", mouse(0));
+    addEventListener("mousemove", mouse(1));
+    addEventListener("mouseup", mouse(2));
+    const KEYS = ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Escape", "Tab", "Enter", " "];
+    const key = (down) => (e) => {
+      const code = KEYS.indexOf(e.key);
+      if (code >= 0 && !e.ctrlKey && !e.altKey && !e.metaKey && _vintrel_web_key(input, down, code, e.shiftKey, e.repeat)) {
+        e.preventDefault();
+      }
+    };
+    addEventListener("keydown", key(1));
+    addEventListener("keyup", key(0));
+    addEventListener("blur", () => _vintrel_web_blur(input));
   },
+
+  vw_resize_install: function (loop) {
+    addEventListener("resize", () => _vintrel_web_resized(loop));
+  },
+
+  // Canvas -------------------------------------------------------------------------------------
 
   // The frame is painted in tiles, each an offscreen canvas whose picture is handed to a canvas
   // of the page's ("bitmaprenderer"): a 2D canvas on the page is copied whole to the compositor at
