@@ -160,7 +160,7 @@ int main() {
   // The game lives as long as the page does; nothing ever tears it down.
   auto* game = new WebGame(static_cast<std::uint64_t>(vw_seed()));
   WebLoop& loop = game->loop;
-  game->input.SetWake([&loop] { loop.RequestFrame(); });
+  game->input.SetWake([&loop] { loop.InputCame(); });
   game->input.SetListener(&game->recording);
   game->notice.SetWake([&loop] { loop.RequestFrame(); });
   game->input.Install();

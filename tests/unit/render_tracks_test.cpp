@@ -17,7 +17,7 @@ Layer At(float x, float y, float scale = 1, float opacity = 1, int z = 0) {
 }
 
 // Follows one layer through its placements, one logic frame each, marking each frame's step:
-// K keep, P place, S start.
+// K keep, P place, S start, R restack.
 std::string Steps(LayerTracks& tracks, const std::vector<Layer>& frames) {
   std::string steps;
   const Layer* last = nullptr;
@@ -28,17 +28,18 @@ std::string Steps(LayerTracks& tracks, const std::vector<Layer>& frames) {
     tracks.Advance(1);
     const LayerTracks::Step step = tracks.Follow(l);
     tracks.EndFrame();
-    steps += step == LayerTracks::Step::Keep ? 'K' : step == LayerTracks::Step::Place ? 'P' : 'S';
+    steps += "KPSR"[static_cast<int>(step)];
     last = &frame;
   }
   return steps;
 }
 
 // The point marker as the game moves it: each frame it rises by its alpha / 30 and its alpha
-// falls by the frame's time, in floats, for `frames` frames; then it stands.
+// falls by the frame's time, in floats, for `frames` frames; then it stands. Low on a tall
+// window, where float pixels are coarse.
 std::vector<Layer> Marker(int frames, int still = 0) {
   std::vector<Layer> out;
-  float y = 900, alpha = 1;
+  float y = 2400, alpha = 1;
   for (int i = 0; i < frames; ++i) {
     y -= alpha / 30 * 120;  // 120 window pixels per world unit
     alpha -= 1.0f / 60;
@@ -62,8 +63,8 @@ TEST(LayerTracks, SteadyMotionRunsOnATrackThatTheFramesConfirm) {
   const std::vector<Layer> marker = Marker(40);
   Steps(fresh, {marker.begin(), marker.begin() + 4});
   const Track& t = fresh.track();
-  for (int k = 1; k < 36; ++k) {
-    EXPECT_NEAR(t.channels[Track::kY].After(k), marker[3 + k].y, 0.05) << k;
+  for (int k = 1; k <= LayerTracks::kAhead; ++k) {
+    EXPECT_NEAR(t.channels[Track::kY].After(k), marker[3 + k].y, 0.25) << k;
     EXPECT_NEAR(t.channels[Track::kOpacity].After(k), marker[3 + k].opacity, 1e-3) << k;
     EXPECT_EQ(t.channels[Track::kX].After(k), 400);
   }
@@ -87,13 +88,13 @@ TEST(LayerTracks, WhatDoesNotMoveSteadilyIsPlacedEveryFrame) {
   for (float i = 1; i <= 8; ++i) growth.push_back(At(500 - i * 3.0f, 500 - i * 3.0f, 1 + i / 30.0f));
   growth.push_back(growth.back());
   growth.push_back(growth.back());
-  // Steady, but it changes its stacking order on the way.
+  // Steady, and restacked on the way (a layer below it went): the track goes on.
   std::vector<Layer> restacked = Marker(10);
   for (std::size_t i = 6; i < restacked.size(); ++i) restacked[i].z = 3;
   const Case cases[] = {
       {"a slide", slide, "PPPPPPK"},
       {"a growth that stops", growth, "PPPSKKKKPK"},
-      {"a track whose layer is restacked", restacked, "PPPSKKPPPS"},
+      {"a track whose layer is restacked", restacked, "PPPSKKRKKK"},
       {"a layer that stands still", {At(5, 5), At(5, 5), At(5, 5), At(5, 5), At(5, 5)}, "PKKKK"},
   };
   for (const Case& c : cases) {

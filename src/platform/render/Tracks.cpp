@@ -7,9 +7,11 @@ namespace vintrel {
 
 namespace {
 
-// Off by less than this, a placement is on its track: a twentieth of a window pixel, a scale that
-// moves a picture's edge as little, an opacity step the eye cannot tell.
-constexpr double kNear[Track::kChannels] = {0.05, 0.05, 1e-4, 1.0 / 512};
+// Off by less than this, a placement is on its track: a quarter of a window pixel (the draw list's
+// float pixels, a thousand or so, bend a curve fitted to three of them by about that much over a
+// track's length), a scale that moves a picture's edge as little, an opacity step the eye cannot
+// tell.
+constexpr double kNear[Track::kChannels] = {0.25, 0.25, 2e-4, 1.0 / 512};
 
 }  // namespace
 
@@ -42,17 +44,19 @@ LayerTracks::Step LayerTracks::Follow(const Layer& layer) {
   s[0] = now;
   f.count = std::min(f.count + 1, 4);
 
+  // The stacking order is no part of a track: it changes when a layer below goes.
+  const bool restacked = f.count > 1 && now.z != s[1].z;
   if (f.tracked) {
     const FrameNo ahead = frame_ - f.trackFrom;
-    const bool on = ahead <= f.track.frames && now.z == s[1].z && Near(f.track, static_cast<int>(ahead), now);
-    if (on && ahead < f.track.frames) return Step::Keep;
+    const bool on = ahead <= f.track.frames && Near(f.track, static_cast<int>(ahead), now);
+    if (on && ahead < f.track.frames) return restacked ? Step::Restack : Step::Keep;
     // Off its track, or at its end: placed as it is, unless a new one follows on.
     f.tracked = false;
     if (!on) return Step::Place;
   }
   // Four frames in a row on one curve, and moving: the fourth confirms what the first three tell.
   bool inRow = f.count == 4;
-  for (int i = 1; i < 4; ++i) inRow = inRow && s[i].frame + i == frame_ && s[i].z == now.z;
+  for (int i = 1; i < 4; ++i) inRow = inRow && s[i].frame + i == frame_;
   if (inRow) {
     const Track t = Fit(s + 1);
     bool moving = false;

@@ -25,14 +25,16 @@ struct Track {
 // nothing else changes need not touch the page at all. The game still runs every logic frame: a
 // placement off its track (the growth stopped, the marker switched off) ends the track and is
 // written as usual. A track starts only after four frames on one curve, a slide's ease never is.
+// Tracks are short: the curve is fitted to float pixels, whose rounding it bends a little.
 class LayerTracks {
  public:
-  static constexpr int kAhead = 60;  // a second of logic frames
+  static constexpr int kAhead = 30;  // half a second of logic frames
 
   enum class Step {
-    Keep,   // nothing to write: still, or where its track puts it
-    Place,  // write this frame's placement (it ends a track that was running)
-    Start,  // start track() for it, from this frame's placement
+    Keep,     // nothing to write: still, or where its track puts it
+    Place,    // write this frame's placement (it ends a track that was running)
+    Start,    // start track() for it, from this frame's placement and stacking order
+    Restack,  // on its track, in another stacking order: write only that
   };
 
   // Before the layers of a drawn frame: `due` logic frames ran since the last one.

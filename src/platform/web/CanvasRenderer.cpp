@@ -78,8 +78,12 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest, int due) {
         placed = true;
         break;
       case LayerTracks::Step::Start:
-        vw_layer_track(static_cast<double>(l.key), &tracks_.track().channels[0].at, tracks_.track().frames,
-                       css);
+        vw_layer_track(static_cast<double>(l.key), l.z, &tracks_.track().channels[0].at,
+                       tracks_.track().frames, css);
+        placed = true;
+        break;
+      case LayerTracks::Step::Restack:
+        vw_layer_stack(static_cast<double>(l.key), l.z);
         placed = true;
         break;
     }

@@ -59,7 +59,9 @@ void vw_layer_end();
 void vw_layer_place(double key, int z, double x, double y, float scale, float opacity);
 // Moves the layer along `frames` logic frames of a track: x, y, scale and opacity, each as its
 // value, its change per frame and that change's change per frame (twelve floats).
-void vw_layer_track(double key, const float* channels, int frames, double cssPerPixel);
+void vw_layer_track(double key, int z, const float* channels, int frames, double cssPerPixel);
+// Only the layer's stacking order changes; its track, if any, goes on.
+void vw_layer_stack(double key, int z);
 void vw_layer_drop(double key);
 
 }  // extern "C"

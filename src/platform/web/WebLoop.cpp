@@ -30,6 +30,11 @@ void WebLoop::RequestFrame() {
   SetPace(Pace::Frames);
 }
 
+void WebLoop::InputCame() {
+  if (pace_ == Pace::Ticks && !input_.Urgent()) return;
+  RequestFrame();
+}
+
 void WebLoop::SetPace(Pace pace) {
   if (pace == pace_ && pace != Pace::Ticks) return;
   if (pace_ == Pace::Ticks) emscripten_clear_timeout(tick_);

@@ -411,7 +411,7 @@ mergeInto(LibraryManager.library, {
     layer.track = null;
   },
 
-  vw_layer_place__deps: ["$vwEndTrack"],
+  vw_layer_place__deps: ["$vwEndTrack", "$vwStack"],
   vw_layer_place: function (key, z, x, y, scale, opacity) {
     const layer = Module.vwCanvas.layers.get(key);
     if (!layer) return;
@@ -421,16 +421,27 @@ mergeInto(LibraryManager.library, {
     if (transform !== layer.transform) style.transform = layer.transform = transform;
     const alpha = String(opacity);
     if (alpha !== layer.opacity) style.opacity = layer.opacity = alpha;
+    vwStack(layer, z);
+  },
+
+  $vwStack: function (layer, z) {
     const order = String(z);
-    if (order !== layer.z) style.zIndex = layer.z = order;
+    if (order !== layer.z) layer.element.style.zIndex = layer.z = order;
+  },
+
+  vw_layer_stack__deps: ["$vwStack"],
+  vw_layer_stack: function (key, z) {
+    const layer = Module.vwCanvas.layers.get(key);
+    if (layer) vwStack(layer, z);
   },
 
   // The compositor plays the track's placements, one keyframe per logic frame, from this frame on.
-  vw_layer_track__deps: ["$vwEndTrack"],
-  vw_layer_track: function (key, channels, frames, cssPerPixel) {
+  vw_layer_track__deps: ["$vwEndTrack", "$vwStack"],
+  vw_layer_track: function (key, z, channels, frames, cssPerPixel) {
     const layer = Module.vwCanvas.layers.get(key);
     if (!layer) return;
     vwEndTrack(layer);
+    vwStack(layer, z);
     const c = HEAPF32.subarray(channels >> 2, (channels >> 2) + 12);
     const at = (i, k) => c[i] + k * c[i + 1] + ((k * (k + 1)) / 2) * c[i + 2];
     const keys = [];
