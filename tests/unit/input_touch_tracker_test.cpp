@@ -21,6 +21,21 @@ TEST(TouchTracker, DownAndUpBetweenTwoFramesAreSeenInTwoFrames) {
   EXPECT_FALSE(t.Busy());
 }
 
+// Two quick taps with the same id (a browser numbers each new touch from 0): the second one's
+// events belong to it, not to the first touch, whose end a frame has yet to report.
+TEST(TouchTracker, ATapWhileTheLastOnesEndWaitsIsATapOfItsOwn) {
+  TouchTracker t;
+  t.Down(0, {10, 20});
+  t.Up(0, {10, 20});
+  EXPECT_EQ(Emit(t), (std::vector<Touch>{{0, {10, 20}, TouchPhase::Began}}));
+  t.Down(0, {50, 60});
+  t.Up(0, {50, 60});
+  EXPECT_EQ(Emit(t),
+            (std::vector<Touch>{{0, {10, 20}, TouchPhase::Ended}, {0, {50, 60}, TouchPhase::Began}}));
+  EXPECT_EQ(Emit(t), (std::vector<Touch>{{0, {50, 60}, TouchPhase::Ended}}));
+  EXPECT_FALSE(t.Busy());
+}
+
 TEST(TouchTracker, HeldFingerIsMovedOrStationaryEachFrame) {
   TouchTracker t;
   t.Down(-1, {0, 0});

@@ -5,8 +5,12 @@
 namespace vintrel {
 
 TouchTracker::Finger* TouchTracker::Find(int id) {
+  // A touch that has ended, reported or not, is over: the same id goes down again as a new one.
   for (Finger& f : fingers_) {
-    if (f.id == id && !f.endQueued && !f.gone) return &f;
+    if (f.id == id && !f.endQueued && !f.gone && f.next != TouchPhase::Ended &&
+        f.next != TouchPhase::Cancelled) {
+      return &f;
+    }
   }
   return nullptr;
 }
