@@ -74,7 +74,7 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest, int due) {
       case LayerTracks::Step::Keep:
         break;
       case LayerTracks::Step::Place:
-        vw_layer_place(static_cast<double>(l.key), l.z, l.x * css, l.y * css, l.scale, l.opacity);
+        Place(l);
         placed = true;
         break;
       case LayerTracks::Step::Start:
@@ -96,11 +96,14 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest, int due) {
   return drawn;
 }
 
+void CanvasRenderer::Place(const Layer& l) const {
+  const double css = cssPerPixel();
+  vw_layer_place(static_cast<double>(l.key), l.z, l.x * css, l.y * css, l.scale, l.opacity);
+}
+
 void CanvasRenderer::StopTracks() {
   if (!tracks_.running()) return;
-  const double css = cssPerPixel();
-  for (const Layer& l : plan_.layers())
-    vw_layer_place(static_cast<double>(l.key), l.z, l.x * css, l.y * css, l.scale, l.opacity);
+  for (const Layer& l : plan_.layers()) Place(l);
   tracks_.Clear();
 }
 

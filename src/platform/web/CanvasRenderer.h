@@ -59,6 +59,8 @@ class CanvasRenderer {
   double cssWidth_ = 0;
   double cssHeight_ = 0;
   void Paint(const DrawCommand& c) const;
+  // Writes the layer's placement this frame, ending its track if it had one.
+  void Place(const Layer& l) const;
   void PaintTiles(const std::vector<PixelRect>& rects);
 
   PaintDiff diff_;
