@@ -24,8 +24,8 @@ struct Track {
 // the browser's compositor as an animation of their coming placements, so that frames in which
 // nothing else changes need not touch the page at all. The game still runs every logic frame: a
 // placement off its track (the growth stopped, the marker switched off) ends the track and is
-// written as usual. A track starts only after four frames on one curve, a slide's ease never is.
-// Tracks are short: the curve is fitted to float pixels, whose rounding it bends a little.
+// written as usual. A track starts only after four frames on one curve, which a slide's ease never
+// gives. Tracks are short: the curve is fitted to float pixels, whose rounding bends it a little.
 class LayerTracks {
  public:
   static constexpr int kAhead = 30;  // half a second of logic frames
