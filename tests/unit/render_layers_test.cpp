@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -87,11 +88,54 @@ TEST(LayerPlan, AMovingCircleIsDrawnOnceThenOnlyPlaced) {
   EXPECT_FLOAT_EQ(next->x - x0, 40);
   EXPECT_FLOAT_EQ(next->scale, 1);
   EXPECT_FLOAT_EQ(next->opacity, 1);
-  // At rest everything goes back to the canvas, and the layer is dropped.
+  // It stays up for the next move; placed on whole pixels, the picture is what painting shows.
   plan.Update(List({Clear(), Circle(2, 360, 310), Circle(3, 700, 300)}), kW, kH, true);
-  EXPECT_TRUE(plan.layers().empty());
-  EXPECT_TRUE(InBase(plan, 2));
-  EXPECT_EQ(plan.dropped(), std::vector<std::uint64_t>{key});
+  const Layer* resting = LayerOf(plan, 2);
+  ASSERT_NE(resting, nullptr);
+  EXPECT_FALSE(resting->redraw);
+  EXPECT_TRUE(plan.dropped().empty());
+}
+
+// Each case: the frames of one circle (id 2) before the loop rests on the last; whether the
+// resting frame draws its picture anew, which it must when the picture would show scaled or
+// faded. Every resting picture stands on whole pixels, within half a pixel of the command.
+TEST(LayerPlan, ARestingPictureShowsWhatPaintingShows) {
+  struct Case {
+    const char* what;
+    std::vector<DrawCommand> frames;
+    bool redrawn;
+  };
+  const Case cases[] = {
+      {"slid by whole pixels", {Circle(2, 300, 300), Circle(2, 340, 300), Circle(2, 400, 320)}, false},
+      {"slid between pixels", {Circle(2, 300, 300), Circle(2, 340, 300), Circle(2, 400.4f, 320.7f)}, false},
+      {"grown", {Circle(2, 300, 300, 50), Circle(2, 300, 300, 60), Circle(2, 300, 300, 70)}, true},
+      {"faded",
+       {Circle(2, 300, 300, 100, 1), Circle(2, 310, 300, 100, 0.8f), Circle(2, 320, 300, 100, 0.6f)},
+       true},
+  };
+  for (const Case& c : cases) {
+    LayerPlan plan;
+    for (const DrawCommand& frame : c.frames) plan.Update(List({Clear(), frame}), kW, kH, false);
+    ASSERT_NE(LayerOf(plan, 2), nullptr) << c.what;
+    plan.Update(List({Clear(), c.frames.back()}), kW, kH, true);
+    const Layer* l = LayerOf(plan, 2);
+    ASSERT_NE(l, nullptr) << c.what;
+    EXPECT_EQ(l->redraw, c.redrawn) << c.what;
+    EXPECT_EQ(l->scale, 1) << c.what;
+    EXPECT_EQ(l->resolution, 1) << c.what;
+    EXPECT_EQ(l->opacity, 1) << c.what;
+    EXPECT_EQ(l->x, std::round(l->x)) << c.what;
+    EXPECT_EQ(l->y, std::round(l->y)) << c.what;
+    const float boxW = static_cast<float>(l->box.x1 - l->box.x0);
+    EXPECT_NEAR(l->x + boxW / 2, l->command.x, 1.5f) << c.what;
+    // Woken again with nothing changed, it stays where the rest put it.
+    const float x = l->x;
+    plan.Update(List({Clear(), c.frames.back()}), kW, kH, false);
+    const Layer* woken = LayerOf(plan, 2);
+    ASSERT_NE(woken, nullptr) << c.what;
+    EXPECT_FALSE(woken->moved) << c.what;
+    EXPECT_EQ(woken->x, x) << c.what;
+  }
 }
 
 // Each case: the frames of one circle (id 2) after a frame that shows the first of them (or,
@@ -185,17 +229,24 @@ TEST(LayerPlan, NewScreensAndNewSizesAreAllCanvas) {
   EXPECT_EQ(plan.dropped().size(), 1u);
 }
 
-// A layer that stands still sinks into the canvas when the canvas is painted anyway.
-TEST(LayerPlan, StillLayersSinkWhenTheCanvasIsPainted) {
+// A layer that stands still stays up when the canvas is painted around it, and goes down when
+// something painted after it comes over it.
+TEST(LayerPlan, StillLayersStayUpUntilCovered) {
   LayerPlan plan;
   plan.Update(List({Clear(), Circle(2, 300, 300), Label(3, 500, 1800, "Score 1")}), kW, kH, false);
   plan.Update(List({Clear(), Circle(2, 330, 300), Label(3, 500, 1800, "Score 1")}), kW, kH, false);
-  plan.Update(List({Clear(), Circle(2, 330, 300), Label(3, 500, 1800, "Score 1")}), kW, kH, false);
-  EXPECT_NE(LayerOf(plan, 2), nullptr) << "nothing else changed: it stays up";
-  // The label goes: the canvas is painted, and the still circle sinks with it.
   plan.Update(List({Clear(), Circle(2, 330, 300)}), kW, kH, false);
+  const Layer* still = LayerOf(plan, 2);
+  ASSERT_NE(still, nullptr) << "the label went and the canvas was painted";
+  EXPECT_FALSE(still->moved);
+  const std::uint64_t key = still->key;
+  // A card too big to float (a backdrop) comes over it: it goes down onto the canvas too.
+  DrawCommand card = Circle(4, 330, 300, 400);
+  card.kind = DrawCommand::Kind::RoundRect;
+  plan.Update(List({Clear(), Circle(2, 330, 300), card}), kW, kH, false);
   EXPECT_TRUE(InBase(plan, 2));
-  EXPECT_EQ(plan.dropped().size(), 1u);
+  EXPECT_TRUE(InBase(plan, 4));
+  EXPECT_EQ(plan.dropped(), std::vector<std::uint64_t>{key});
 }
 
 // Over random frames of pieces that move, grow, fade, change, arrive and go: every command is
@@ -262,7 +313,11 @@ TEST(LayerPlan, LayersNeverCoverWhatIsDrawnAboveThem) {
       ASSERT_GE(l.x + perPixel * static_cast<float>(l.box.x1 - l.box.x0), static_cast<float>(b.x1) - 3);
     }
     if (frame % 50 == 49) {
-      ASSERT_TRUE(plan.layers().empty()) << "nothing floats at rest, frame " << frame;
+      for (const Layer& l : plan.layers()) {
+        ASSERT_TRUE(l.scale == 1 && l.resolution == 1 && l.opacity == 1) << "at rest, frame " << frame;
+        ASSERT_EQ(l.x, std::round(l.x)) << "at rest, frame " << frame;
+        ASSERT_EQ(l.y, std::round(l.y)) << "at rest, frame " << frame;
+      }
     }
   }
   EXPECT_GT(layered, 400u);

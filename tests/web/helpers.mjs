@@ -321,24 +321,10 @@ export function pixels(png) {
   return {width, height, data: out};
 }
 
-// Pixels that differ by more than anti-aliasing would (a channel off by more than 48).
-export function differing(a, b) {
-  assert.deepEqual([a.width, a.height], [b.width, b.height]);
-  let count = 0;
-  for (let i = 0; i < a.data.length; i += 4) {
-    for (let k = 0; k < 3; ++k) {
-      if (Math.abs(a.data[i + k] - b.data[i + k]) > 48) {
-        ++count;
-        break;
-      }
-    }
-  }
-  return count;
-}
-
-// As differing, but a pixel matches when one within `reach` pixels of it in the other picture
-// does: a picture that the compositor placed between pixels or scaled is off by a fraction of a
-// pixel along its edges, which this forgives, while a piece missing or out of place is not.
+// Pixels that differ by more than anti-aliasing would (a channel off by more than 48) from every
+// pixel within `reach` pixels of them in the other picture: a picture that the compositor placed
+// between pixels or scaled is off by a fraction of a pixel along its edges, which this forgives,
+// while a piece missing or out of place is not.
 export function differingNear(a, b, reach = 1) {
   assert.deepEqual([a.width, a.height], [b.width, b.height]);
   const {width, height} = a;

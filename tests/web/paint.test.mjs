@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import {test} from "node:test";
 
-import {SWIPES, differing, differingNear, noErrors, openPhone, pixels, swipe, tap, useBrowserAndSite, waitIdle} from "./helpers.mjs";
+import {SWIPES, differingNear, noErrors, openPhone, pixels, swipe, tap, useBrowserAndSite, waitIdle} from "./helpers.mjs";
 
 const env = useBrowserAndSite();
 
@@ -21,9 +21,12 @@ test("each scene painted by changed rectangles looks as painted whole", async (t
   const check = async (name) => {
     await both(({page}) => waitIdle(page));
     const [a, b] = await both(({page}) => page.screenshot().then(pixels));
-    const off = differing(a, b);
-    // A stale circle or marker left behind is thousands of pixels; anti-aliasing a few.
-    assert.ok(off <= 50, `${name}: ${off} pixels differ`);
+    // A stale circle or marker left behind is thousands of pixels; anti-aliasing a few. Pieces
+    // that slid rest as pictures moved by whole pixels, up to half a pixel from where painting
+    // them puts them: their edges' anti-aliasing is off by a pixel (a few hundred along the
+    // numbers' strokes).
+    const off = differingNear(a, b);
+    assert.ok(off <= 400, `${name}: ${off} pixels differ`);
   };
   const dirs = ["left", "up", "right", "down"];
   const swipes = (n) => both(async ({page, cdp}) => {

@@ -137,7 +137,6 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
 
   // Which of last frame's commands each one is, and how it changed.
   int arrivals = 0;
-  std::size_t baseKept = 0;  // last frame's canvas commands seen again
   std::vector<std::uint8_t> wasFloating(n, 0);
   for (std::size_t i = 0; i < n; ++i) {
     const DrawCommand& c = list.commands[i];
@@ -150,13 +149,12 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
     const Kept& k = *found;
     changes_[i] = SameAs(k.last.command, k.last.text, c) ? Change::Same : Change::Changed;
     wasFloating[i] = k.floating;
-    if (!k.floating) ++baseKept;
   }
 
   // What may float: what changed, what arrived with only a few others, what floats already.
   const long long mostArea = static_cast<long long>(width) * height / kMostAreaShare;
   int floating = 0;
-  for (std::size_t i = 0; i < n && !fresh && !rest; ++i) {
+  for (std::size_t i = 0; i < n && !fresh; ++i) {
     const DrawCommand& c = list.commands[i];
     const PixelRect& b = bounds_[i];
     // A picture clipped by the window's edge would show the clipped part missing once it moves.
@@ -170,22 +168,6 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
 
   std::vector<std::uint8_t> floats;
   Place(list, floats);
-  // When the canvas is painted anyway, whatever stood still sinks into it in the same paint.
-  bool canvasChanges = baseKept < lastBase_;
-  for (std::size_t i = 0; i < n && !canvasChanges; ++i) {
-    canvasChanges = !floats[i] && (changes_[i] != Change::Same || wasFloating[i]) && Drawn(list.commands[i]);
-  }
-  if (canvasChanges) {
-    bool sunk = false;
-    for (std::size_t i = 0; i < n; ++i) {
-      if (floats[i] && wasFloating[i] && changes_[i] == Change::Same) {
-        candidates_[i] = false;
-        sunk = true;
-      }
-    }
-    if (sunk) Place(list, floats);
-  }
-
   for (std::size_t i = 0; i < n; ++i) {
     const DrawCommand& c = list.commands[i];
     if (keys_[i] == 0) {
@@ -208,11 +190,14 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
       layer.z = static_cast<int>(i);
       layer.command = c;
       float scale = 1;
-      const bool kept = wasFloating[i] && LooksLike(k.picture.command, k.picture.text, c, scale) &&
-                        scale <= k.resolution * 1.001f && scale >= k.resolution * kLeastScale;
+      bool kept = wasFloating[i] && LooksLike(k.picture.command, k.picture.text, c, scale) &&
+                  scale <= k.resolution * 1.001f && scale >= k.resolution * kLeastScale;
+      // Resting, a picture shows at its own size and opacity: drawn anew if it would be scaled
+      // or faded (a circle that popped up, its number), which few are.
+      if (kept && rest) kept = scale == 1 && k.resolution == 1 && c.color.a == k.picture.command.color.a;
       if (!kept) {
-        const bool grows = changes_[i] == Change::New ||
-                           (changes_[i] == Change::Changed && SizeOf(c) > SizeOf(k.last.command));
+        const bool grows = !rest && (changes_[i] == Change::New ||
+                                     (changes_[i] == Change::Changed && SizeOf(c) > SizeOf(k.last.command)));
         k.picture = ShotOf(c);
         k.box = bounds_[i];
         k.resolution = grows ? ResolutionFor(k.box) : 1;
@@ -228,6 +213,18 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
           static_cast<int>(std::ceil(static_cast<float>(k.box.y1 - k.box.y0) * k.resolution));
       layer.x = c.x + scale * (static_cast<float>(k.box.x0) - p.x);
       layer.y = c.y + scale * (static_cast<float>(k.box.y0) - p.y);
+      // A command that did not change keeps its place, which a rest may have rounded.
+      if (kept && changes_[i] == Change::Same) {
+        layer.x = k.placed.x;
+        layer.y = k.placed.y;
+      }
+      if (rest) {
+        // And on whole pixels, never resampled: a piece that slid by a fraction of a pixel
+        // stands less than half a pixel from where painting it puts it. Drawing the pictures of
+        // every piece that slid anew would cost more than sinking them into the canvas did.
+        layer.x = std::round(layer.x);
+        layer.y = std::round(layer.y);
+      }
       layer.scale = scale / k.resolution;
       layer.opacity = std::min(1.0f, c.color.a / p.color.a);
       const Placement placed{layer.z, layer.x, layer.y, layer.scale, layer.opacity};
@@ -244,8 +241,6 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
     if (gone.floating && Find(gone.key) == nullptr) dropped_.push_back(gone.key);
   }
   next_.clear();
-  lastBase_ = 0;
-  for (std::size_t i = 0; i < n; ++i) lastBase_ += keys_[i] != 0 && !floats[i] ? 1 : 0;
 }
 
 }  // namespace vintrel

@@ -27,17 +27,21 @@ struct Layer {
 };
 
 // Splits each frame's draw list into what the canvas paints (the base) and layers. What changes
-// from one frame to the next floats as a layer; what has been still sinks back into the canvas
-// when the canvas is painted anyway, and everything sinks when the loop is about to rest, so a
-// resting screen is one canvas exactly as a whole repaint draws it. A command floats only where
-// nothing painted on the canvas after it overlaps it, so the stacking stays that of the list.
+// from one frame to the next floats as a layer, and stays up while its picture can stand for it:
+// a circle that slid is a layer when the next move slides it again, which then paints nothing on
+// the canvas. When the loop is about to rest, a picture that is scaled or faded is drawn anew
+// where it stands and every picture is put on whole pixels, so a resting screen shows what a
+// whole repaint draws, but for a piece that slid by a fraction of a pixel, which stands less than
+// half a pixel off. A command floats only where nothing painted on the canvas after it overlaps
+// it, so the stacking stays that of the list.
 class LayerPlan {
  public:
   static constexpr int kMostLayers = 64;
   // A frame with more new commands than this is a new screen, not a piece appearing.
   static constexpr int kNewAtOnce = 8;
 
-  // Splits `list` for a width x height window; `rest`: the loop is about to rest, nothing floats.
+  // Splits `list` for a width x height window; `rest`: the loop is about to rest, every layer's
+  // picture shows at its own size, on whole pixels.
   void Update(const DrawList& list, int width, int height, bool rest);
   // The commands the canvas paints; their texts are the listed frame's, valid while it is.
   const DrawList& base() const { return base_; }
@@ -89,7 +93,6 @@ class LayerPlan {
   std::vector<PixelRect> baseBounds_;
   std::vector<Layer> layers_;
   std::vector<std::uint64_t> dropped_;
-  std::size_t lastBase_ = 0;  // commands the canvas painted last frame
   int width_ = 0, height_ = 0;
 };
 

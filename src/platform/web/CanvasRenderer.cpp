@@ -64,7 +64,7 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest, int due) {
     redrawn = redrawn || l.redraw;
     if (l.redraw) {
       vw_layer_begin(static_cast<double>(l.key), l.pictureWidth, l.pictureHeight,
-                     static_cast<float>(l.box.x0), static_cast<float>(l.box.y0), l.resolution, css);
+                     static_cast<float>(l.box.x0), static_cast<float>(l.box.y0), l.resolution);
       Paint(l.command);
       vw_layer_end();
     }
@@ -98,7 +98,8 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest, int due) {
 
 void CanvasRenderer::Place(const Layer& l) const {
   const double css = cssPerPixel();
-  vw_layer_place(static_cast<double>(l.key), l.z, l.x * css, l.y * css, l.scale, l.opacity);
+  vw_layer_place(static_cast<double>(l.key), l.z, l.x * css, l.y * css, static_cast<float>(l.scale * css),
+                 l.opacity);
 }
 
 void CanvasRenderer::StopTracks() {

@@ -17,9 +17,9 @@ struct DrawList;
 // are built for that pixel size. Texts use the page's "Vintrel Sans" face (DejaVu Sans Bold).
 // Only what changed since the last frame is painted again (PaintDiff): the same frame paints
 // nothing. What moves, grows, shrinks or fades floats above the canvas as a layer (LayerPlan),
-// drawn once and then only placed by the browser's compositor, until the loop rests and it sinks
-// back into the canvas; what moves at a steady pace the compositor animates on its own
-// (LayerTracks) while the game's frames confirm it.
+// drawn once and then only placed by the browser's compositor, and stays up for the next move;
+// what moves at a steady pace the compositor animates on its own (LayerTracks) while the game's
+// frames confirm it.
 class CanvasRenderer {
  public:
   explicit CanvasRenderer(std::string selector);

@@ -50,11 +50,10 @@ void vw_canvas_text(const char* text, int length, float x, float y, float w, flo
 // Layers over the canvas, each one picture that the compositor places. Keys are small whole
 // numbers (a double carries them exactly). Between vw_layer_begin and vw_layer_end the canvas
 // calls above draw the picture of `key`: width x height pixels showing the window from (x0, y0)
-// at `resolution` picture pixels per window pixel; `cssPerPixel` sizes it on the page.
-void vw_layer_begin(double key, int width, int height, float x0, float y0, float resolution,
-                    double cssPerPixel);
+// at `resolution` picture pixels per window pixel.
+void vw_layer_begin(double key, int width, int height, float x0, float y0, float resolution);
 void vw_layer_end();
-// Puts the picture's top left at (x, y) CSS pixels, `scale` window pixels per picture pixel, at
+// Puts the picture's top left at (x, y) CSS pixels, `scale` CSS pixels per picture pixel, at
 // stacking order z.
 void vw_layer_place(double key, int z, double x, double y, float scale, float opacity);
 // Moves the layer along `frames` logic frames of a track: x, y, scale and opacity, each as its

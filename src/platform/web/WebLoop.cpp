@@ -93,7 +93,8 @@ void WebLoop::Frame(double milliseconds) {
                          DrawOptions{canvas_.pointScale(), input_.focusRing()});
   web_.FollowHistory();
   const bool rest = driver_.Idle();
-  // Before the loop rests whatever floats sinks into the canvas, even when nothing else changed.
+  // Before the loop rests the layers settle (at their pictures' own size, on whole pixels), even
+  // when nothing else changed.
   // A layer on a track is drawn every logic frame, to confirm the track or end it. Frames that
   // only place layers leave the readers' view as it is: a slide changes no text and no button.
   bool untouched = true;

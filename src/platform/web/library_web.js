@@ -368,7 +368,7 @@ mergeInto(LibraryManager.library, {
   // Layers: a canvas each, in a box over the game's canvas that touches pass through. The
   // compositor moves, scales and fades them; a style is written only when it changed.
   vw_layer_begin__deps: ["$vwBox", "$vwDrawOn"],
-  vw_layer_begin: function (key, width, height, x0, y0, resolution, cssPerPixel) {
+  vw_layer_begin: function (key, width, height, x0, y0, resolution) {
     const c = Module.vwCanvas;
     let layer = c.layers.get(key);
     if (!layer) {
@@ -384,8 +384,9 @@ mergeInto(LibraryManager.library, {
       e.width = width;
       e.height = height;
     }
-    // A picture pixel is a window pixel at scale 1; vw_layer_place scales it.
-    const size = [width * cssPerPixel + "px", height * cssPerPixel + "px"];
+    // A CSS pixel per picture pixel, which vw_layer_place scales: the page's layout rounds a size
+    // in fractions of a CSS pixel, and the compositor would resample the picture to fit.
+    const size = [width + "px", height + "px"];
     if (size[0] !== e.style.width) e.style.width = size[0];
     if (size[1] !== e.style.height) e.style.height = size[1];
     // One offscreen canvas paints every picture; handing the last one over left it clear.
@@ -447,7 +448,7 @@ mergeInto(LibraryManager.library, {
     const keys = [];
     for (let k = 0; k <= frames; ++k) {
       keys.push({
-        transform: "translate(" + at(0, k) * cssPerPixel + "px," + at(3, k) * cssPerPixel + "px) scale(" + at(6, k) + ")",
+        transform: "translate(" + at(0, k) * cssPerPixel + "px," + at(3, k) * cssPerPixel + "px) scale(" + at(6, k) * cssPerPixel + ")",
         opacity: at(9, k),
       });
     }
