@@ -1,5 +1,6 @@
 #include "platform/web/WebInput.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "platform/web/CanvasRenderer.h"
@@ -68,19 +69,8 @@ bool WebInput::Mouse(int phase, int button, double cssX, double cssY) {
   if (button != 0 && phase != 1) return false;
   if (phase != 0 && !path_.Holds(kMouseFinger)) return false;
   // The canvas covers the viewport from its top left corner: client positions are canvas ones.
-  const Vec2 at = At(cssX, cssY);
-  switch (phase) {
-    case 0:
-      path_.Down(kMouseFinger, at);
-      break;
-    case 1:
-      path_.Move(kMouseFinger, at);
-      break;
-    default:
-      path_.Up(kMouseFinger, at);
-      break;
-  }
-  Wake();
+  // The mouse is one more finger, with a touch's first three phases.
+  Touch(std::min(phase, 2), kMouseFinger, cssX, cssY);
   return true;
 }
 
