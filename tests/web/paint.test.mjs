@@ -108,3 +108,36 @@ test("a frame in the middle of a move looks as painted whole", async () => {
   noErrors(errors);
   await context.close();
 });
+
+// On a screen whose device pixel ratio makes canvas pixels fractions of a CSS pixel, every tile
+// and every resting layer still covers its own pixels exactly: on whole device pixels, one canvas
+// pixel each, so the compositor never resamples them. 400 CSS pixels at 2.625 are 1050 device
+// pixels, in three columns of tiles 133 1/3 CSS pixels wide.
+test("tiles and resting layers cover whole device pixels at a ratio of 2.625", async () => {
+  const {context, page, cdp, errors} = await openPhone(env.browser, `${env.site.url}?seed=9`, {
+    context: {viewport: {width: 400, height: 800}, deviceScaleFactor: 2.625},
+  });
+  await press(page, "FourStart");
+  await page.waitForFunction(() => window.vintrelState().scene === "Game");
+  const dirs = ["left", "up", "right", "down"];
+  for (let i = 0; i < 4; ++i) {
+    await swipe(cdp, ...SWIPES[dirs[i]]);
+    await waitIdle(page);
+  }
+  const boxes = await page.evaluate(() =>
+    [...document.querySelectorAll(".tiles canvas, .layers canvas")].map((c) => {
+      const r = c.getBoundingClientRect();
+      const ratio = devicePixelRatio;
+      return {what: c.parentElement.className, x: r.x * ratio, y: r.y * ratio, w: r.width * ratio, h: r.height * ratio, width: c.width, height: c.height};
+    }),
+  );
+  assert.ok(boxes.some((b) => b.what === "layers"), "pieces that slid rest as layers");
+  const whole = (v) => Math.abs(v - Math.round(v)) < 0.005;
+  for (const b of boxes) {
+    const at = JSON.stringify(b);
+    assert.ok(whole(b.x) && whole(b.y), `${at}: between device pixels`);
+    assert.ok(Math.abs(b.w - b.width) < 0.005 && Math.abs(b.h - b.height) < 0.005, `${at}: resampled`);
+  }
+  noErrors(errors);
+  await context.close();
+});

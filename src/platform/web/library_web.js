@@ -249,10 +249,11 @@ mergeInto(LibraryManager.library, {
       const e = tile.element;
       e.width = width;
       e.height = height;
-      e.style.left = x * cssPerPixel + "px";
-      e.style.top = y * cssPerPixel + "px";
-      e.style.width = width * cssPerPixel + "px";
-      e.style.height = height * cssPerPixel + "px";
+      // A CSS pixel per tile pixel, put in place by the transform: the page's layout rounds sizes
+      // and places in fractions of a CSS pixel, and the compositor would resample the tile to fit.
+      e.style.width = width + "px";
+      e.style.height = height + "px";
+      e.style.transform = "translate(" + x * cssPerPixel + "px," + y * cssPerPixel + "px) scale(" + cssPerPixel + ")";
       if (tile.paint.width !== width || tile.paint.height !== height) {
         tile.paint.width = width;
         tile.paint.height = height;
