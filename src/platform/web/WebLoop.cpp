@@ -94,9 +94,9 @@ void WebLoop::Frame(double milliseconds) {
   web_.FollowHistory();
   const bool rest = driver_.Idle();
   // Before the loop rests the layers settle (at their pictures' own size, on whole pixels), even
-  // when nothing else changed.
-  // A layer on a track is drawn every logic frame, to confirm the track or end it. Frames that
-  // only place layers leave the readers' view as it is: a slide changes no text and no button.
+  // when nothing else changed; a layer on a track is drawn every logic frame, to confirm the
+  // track or end it. Frames that only place layers leave the readers' view as it is: a slide
+  // changes no text and no button.
   bool untouched = true;
   if (changed || (rest && canvas_.layered()) || (due > 0 && canvas_.tracking())) {
     if (canvas_.Draw(driver_.drawList(), rest, due) && painted_) painted_();
