@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Motion.h"
 #include "platform/render/Tracks.h"
 
 namespace vintrel {
@@ -51,22 +52,22 @@ std::vector<Layer> Marker(int frames, int still = 0) {
 
 TEST(LayerTracks, SteadyMotionRunsOnATrackThatTheFramesConfirm) {
   LayerTracks tracks;
-  // Four frames on one curve start the track; each later frame on it writes nothing; when it
+  // Three frames on one curve start the track; each later frame on it writes nothing; when it
   // runs out a new one starts; when the marker stops, its place is written once.
   const std::string expected =
-      "PPPS" + std::string(LayerTracks::kAhead - 1, 'K') + "S" + std::string(20, 'K') + "P" + "KK";
+      "PPS" + std::string(LayerTracks::kAhead - 1, 'K') + "S" + std::string(21, 'K') + "P" + "KK";
   EXPECT_EQ(Steps(tracks, Marker(4 + LayerTracks::kAhead + 20, 3)), expected);
   EXPECT_FALSE(tracks.running());
 
   // The track's own numbers land where the game puts the marker, frame after frame.
   LayerTracks fresh;
   const std::vector<Layer> marker = Marker(40);
-  Steps(fresh, {marker.begin(), marker.begin() + 4});
+  Steps(fresh, {marker.begin(), marker.begin() + 3});
   const Track& t = fresh.track();
   for (int k = 1; k <= LayerTracks::kAhead; ++k) {
-    EXPECT_NEAR(t.channels[Track::kY].After(k), marker[3 + k].y, 0.25) << k;
-    EXPECT_NEAR(t.channels[Track::kOpacity].After(k), marker[3 + k].opacity, 1e-3) << k;
-    EXPECT_EQ(t.channels[Track::kX].After(k), 400);
+    EXPECT_NEAR(t.keys[k][Track::kY], marker[2 + k].y, 0.25) << k;
+    EXPECT_NEAR(t.keys[k][Track::kOpacity], marker[2 + k].opacity, 1e-3) << k;
+    EXPECT_EQ(t.keys[k][Track::kX], 400);
   }
 }
 
@@ -92,15 +93,70 @@ TEST(LayerTracks, WhatDoesNotMoveSteadilyIsPlacedEveryFrame) {
   std::vector<Layer> restacked = Marker(10);
   for (std::size_t i = 6; i < restacked.size(); ++i) restacked[i].z = 3;
   const Case cases[] = {
-      {"a slide", slide, "PPPPPPK"},
-      {"a growth that stops", growth, "PPPSKKKKPK"},
-      {"a track whose layer is restacked", restacked, "PPPSKKRKKK"},
+      {"a slide that does not say where it lands: one false start", slide, "PPSPPPK"},
+      {"a growth that stops", growth, "PPSKKKKKPK"},
+      {"a track whose layer is restacked", restacked, "PPSKKKRKKK"},
       {"a layer that stands still", {At(5, 5), At(5, 5), At(5, 5), At(5, 5), At(5, 5)}, "PKKKK"},
   };
   for (const Case& c : cases) {
     LayerTracks tracks;
     EXPECT_EQ(Steps(tracks, c.frames), c.steps) << c.what;
   }
+}
+
+// A piece sliding from x = `from` to `to` as the draw list shows it, each frame saying where it
+// lands; from frame `again` on (if any), it slides on from where it is drawn to `then`.
+std::vector<Layer> Sliding(float from, float to, int again = 0, float then = 0) {
+  std::vector<Layer> out;
+  for (FrameNo step = 1; step <= MotionTracker::kSlideFrames; ++step) {
+    if (again > 0 && static_cast<int>(out.size()) == again) {
+      std::vector<Layer> on = Sliding(out.back().x, then);
+      out.insert(out.end(), on.begin(), on.end());
+      return out;
+    }
+    Layer l = At(from + (to - from) * MotionTracker::SlideGone(step), 500);
+    l.command.slide.frames = static_cast<int>(MotionTracker::kSlideFrames - step);
+    if (l.command.slide.frames > 0) l.command.slide.dx = to - l.x;
+    out.push_back(l);
+  }
+  return out;
+}
+
+TEST(LayerTracks, ASlideRunsOnATrackFromItsFirstFrame) {
+  // The track lands where the game's frames do and holds it there, with no frame to confirm.
+  LayerTracks tracks;
+  std::vector<Layer> slide = Sliding(100, 400);
+  slide.push_back(slide.back());
+  slide.push_back(slide.back());
+  EXPECT_EQ(Steps(tracks, slide), "SKKKKKKK");
+  EXPECT_FALSE(tracks.running());
+  // Until the rest writes where it stands.
+  EXPECT_TRUE(tracks.animating());
+  Layer resting = slide.back();
+  resting.moved = false;
+  tracks.Advance(1);
+  EXPECT_EQ(tracks.Follow(resting, true), LayerTracks::Step::Place);
+  tracks.EndFrame();
+  EXPECT_FALSE(tracks.animating());
+
+  LayerTracks fresh;
+  Steps(fresh, {slide.front()});
+  for (std::size_t k = 0; k < slide.size(); ++k) {
+    const Layer& game = slide[k];
+    EXPECT_NEAR(fresh.track().keys[k][Track::kX], game.x, 0.01) << k;
+    EXPECT_EQ(fresh.track().keys[k][Track::kY], 500) << k;
+  }
+
+  // Moved on mid-slide: a new track from there. Placed off its track: written, and no longer
+  // the animation's.
+  LayerTracks again;
+  EXPECT_EQ(Steps(again, Sliding(100, 400, 3, 700)), "SKKSKKKKK");
+  LayerTracks off;
+  std::vector<Layer> pushed = Sliding(100, 400);
+  pushed[3].x += 40;
+  pushed[3].command.slide = {};
+  EXPECT_EQ(Steps(off, {pushed.begin(), pushed.begin() + 4}), "SKKP");
+  EXPECT_FALSE(off.animating());
 }
 
 TEST(LayerTracks, FramesThatSkipOrRepeatLogicFrames) {
@@ -139,7 +195,7 @@ TEST(LayerTracks, FramesThatSkipOrRepeatLogicFrames) {
   dropped.Advance(1);
   dropped.EndFrame();
   EXPECT_FALSE(dropped.running());
-  EXPECT_EQ(Steps(dropped, {marker.begin() + 5, marker.begin() + 9}), "PPPS");
+  EXPECT_EQ(Steps(dropped, {marker.begin() + 5, marker.begin() + 9}), "PPSK");
 }
 
 }  // namespace

@@ -181,7 +181,8 @@ async function play(browser, server) {
   }
 
   // The latency, in swipes of its own: the state is read at the first drawing of each frame
-  // after a touch's end until a frame shows the game's circles moved.
+  // after a touch's end until a frame shows the game's circles moved; the time is taken before
+  // reading it, which costs a state dump of its own.
   const latencies = [];
   for (let i = 0; i < Math.min(swipes, 40); ++i) {
     if (await page.evaluate(() => Boolean(window.vintrelState().board?.EndMSG))) {
@@ -194,9 +195,10 @@ async function play(browser, server) {
       const before = where();
       b.result = new Promise((done) => {
         b.onFrame = () => {
+          const now = performance.now();
           if (b.touchEnds.length === 0 || where() === before) return;
           b.onFrame = null;
-          done(performance.now() - b.touchEnds.at(-1));
+          done(now - b.touchEnds.at(-1));
         };
         setTimeout(() => {
           b.onFrame = null;

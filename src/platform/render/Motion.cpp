@@ -49,10 +49,21 @@ Vec2 MotionTracker::Drawn(const Piece& piece) const {
   // The frame of the move already shows the first step: the slide starts with the input.
   const FrameNo step = frame_ - piece.since + 1;
   if (step >= kSlideFrames) return piece.at;
+  return piece.from + (piece.at - piece.from) * SlideGone(step);
+}
+
+float MotionTracker::SlideGone(FrameNo step) {
+  if (step >= kSlideFrames) return 1;
   const float t = static_cast<float>(step) / static_cast<float>(kSlideFrames);
   const float rest = 1 - t;
-  const float eased = 1 - rest * rest * rest;  // ease-out: fast start, soft landing
-  return piece.from + (piece.at - piece.from) * eased;
+  return 1 - rest * rest * rest;
+}
+
+int MotionTracker::FramesToLand(std::uint64_t id, Vec2 at) const {
+  const Piece* piece = Find(id);
+  if (piece == nullptr || !piece->sliding || !(piece->at == at)) return 0;
+  const FrameNo step = frame_ - piece->since + 1;
+  return step >= kSlideFrames ? 0 : static_cast<int>(kSlideFrames - step);
 }
 
 Vec2 MotionTracker::DrawnAt(std::uint64_t id, Vec2 at) const {

@@ -36,6 +36,12 @@ class MotionTracker {
 
   // Where the object with this id is drawn this frame, in world units, given where it is.
   Vec2 DrawnAt(std::uint64_t id, Vec2 at) const;
+  // Logic frames until the object with this id, given where it is, lands from its slide; 0 when
+  // it does not slide. A front end may hand the rest of the slide to a compositor at once.
+  int FramesToLand(std::uint64_t id, Vec2 at) const;
+  // The part of its way a slide has gone after `step` of its frames: an ease-out, fast start and
+  // soft landing, 1 from kSlideFrames on.
+  static float SlideGone(FrameNo step);
   // The board's shift this frame: the nudge's direction times its reach (0 to 1).
   Vec2 NudgeShift() const;
 

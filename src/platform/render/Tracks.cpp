@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/render/Motion.h"
+
 namespace vintrel {
 
 namespace {
@@ -17,22 +19,42 @@ constexpr double kNear[Track::kChannels] = {0.25, 0.25, 2e-4, 1.0 / 512};
 
 bool LayerTracks::Near(const Track& t, int ahead, const Sample& s) {
   for (int i = 0; i < Track::kChannels; ++i) {
-    if (!(std::fabs(t.channels[i].After(ahead) - s.at[i]) <= kNear[i])) return false;
+    if (!(std::fabs(static_cast<double>(t.keys[ahead][i]) - s.at[i]) <= kNear[i])) return false;
   }
   return true;
 }
 
 Track LayerTracks::Fit(const Sample* latest) {
   Track t;
-  for (int i = 0; i < Track::kChannels; ++i) {
-    const float a = latest[0].at[i], b = latest[1].at[i], c = latest[2].at[i];
-    t.channels[i] = {a, a - b, a - 2 * b + c};
-  }
   t.frames = kAhead;
+  for (int i = 0; i < Track::kChannels; ++i) {
+    // The value, its change per logic frame and the change of that.
+    const double a = latest[0].at[i], b = latest[1].at[i], c = latest[2].at[i];
+    const double step = a - b, bend = a - 2 * b + c;
+    for (int k = 0; k <= t.frames; ++k)
+      t.keys[k][i] = static_cast<float>(a + k * (step + (k + 1) / 2.0 * bend));
+  }
   return t;
 }
 
-LayerTracks::Step LayerTracks::Follow(const Layer& layer) {
+Track LayerTracks::Slide(const Sample& now, const SlideLeft& slide) {
+  Track t;
+  const int lands = std::min(slide.frames, Track::kMostFrames);
+  t.frames = Track::kMostFrames;
+  const FrameNo step = MotionTracker::kSlideFrames - slide.frames;
+  const float gone = MotionTracker::SlideGone(step);
+  for (int k = 0; k <= t.frames; ++k) {
+    // The part of the way left that is gone k frames on.
+    const float part = (MotionTracker::SlideGone(step + std::min(k, lands)) - gone) / (1 - gone);
+    t.keys[k][Track::kX] = now.at[Track::kX] + slide.dx * part;
+    t.keys[k][Track::kY] = now.at[Track::kY] + slide.dy * part;
+    t.keys[k][Track::kScale] = now.at[Track::kScale];
+    t.keys[k][Track::kOpacity] = now.at[Track::kOpacity];
+  }
+  return t;
+}
+
+LayerTracks::Step LayerTracks::Follow(const Layer& layer, bool rest) {
   auto it =
       std::find_if(layers_.begin(), layers_.end(), [&](const Followed& f) { return f.key == layer.key; });
   Followed& f = it != layers_.end() ? *it : layers_.emplace_back();
@@ -43,32 +65,58 @@ LayerTracks::Step LayerTracks::Follow(const Layer& layer) {
   std::copy_backward(s, s + 3, s + 4);
   s[0] = now;
   f.count = std::min(f.count + 1, 4);
+  // Resting, every layer stands where its style puts it.
+  if (rest) {
+    const bool animated = f.animated;
+    f.tracked = f.animated = false;
+    return animated || layer.moved ? Step::Place : Step::Keep;
+  }
 
   // The stacking order is no part of a track: it changes when a layer below goes.
   const bool restacked = f.count > 1 && now.z != s[1].z;
+  const SlideLeft& slide = layer.command.slide;
   if (f.tracked) {
     const FrameNo ahead = frame_ - f.trackFrom;
     const bool on = ahead <= f.track.frames && Near(f.track, static_cast<int>(ahead), now);
     if (on && ahead < f.track.frames) return restacked ? Step::Restack : Step::Keep;
     // Off its track, or at its end: placed as it is, unless a new one follows on.
     f.tracked = false;
-    if (!on) return Step::Place;
+    f.strayed = !on;
+    if (!on && slide.frames == 0) {
+      f.animated = false;
+      return Step::Place;
+    }
   }
-  // Four frames in a row on one curve, and moving: the fourth confirms what the first three tell.
-  bool inRow = f.count == 4;
-  for (int i = 1; i < 4; ++i) inRow = inRow && s[i].frame + i == frame_;
-  if (inRow) {
-    const Track t = Fit(s + 1);
-    bool moving = false;
-    for (const Track::Channel& c : t.channels) moving = moving || c.step != 0;
-    if (moving && Near(t, 1, now)) {
-      f.tracked = true;
+  // A slide's track starts with it (or again, when the piece is moved on mid-slide).
+  if (slide.frames > 0) {
+    f.tracked = f.animated = true;
+    f.trackFrom = frame_;
+    f.stillFrom = frame_ + slide.frames;
+    f.track = track_ = Slide(now, slide);
+    return Step::Start;
+  }
+  // Three frames in a row, and moving: the curve through them goes on, until a frame is off it.
+  // What the game animates (a circle growing or shrinking, a marker rising and fading) keeps one
+  // curve from its first frame; a false start costs an animation that the next frame ends, and
+  // after one a fourth frame must confirm the curve of the first three.
+  bool moving = false;
+  for (int i = 0; i < Track::kChannels; ++i) moving = moving || s[0].at[i] != s[1].at[i];
+  if (!moving) f.strayed = false;
+  const int need = f.strayed ? 4 : 3;
+  bool inRow = f.count >= need;
+  for (int i = 1; i < need; ++i) inRow = inRow && s[i].frame + i == frame_;
+  if (inRow && moving) {
+    if (!f.strayed || Near(Fit(s + 1), 1, now)) {
+      f.tracked = f.animated = true;
       f.trackFrom = frame_;
       f.track = track_ = Fit(s);
+      f.stillFrom = frame_ + f.track.frames;
       return Step::Start;
     }
   }
-  return layer.moved ? Step::Place : Step::Keep;
+  if (!layer.moved) return Step::Keep;
+  f.animated = false;
+  return Step::Place;
 }
 
 void LayerTracks::EndFrame() {
@@ -77,7 +125,12 @@ void LayerTracks::EndFrame() {
 }
 
 bool LayerTracks::running() const {
-  return std::any_of(layers_.begin(), layers_.end(), [](const Followed& f) { return f.tracked; });
+  return std::any_of(layers_.begin(), layers_.end(),
+                     [this](const Followed& f) { return f.tracked && frame_ < f.stillFrom; });
+}
+
+bool LayerTracks::animating() const {
+  return std::any_of(layers_.begin(), layers_.end(), [](const Followed& f) { return f.animated; });
 }
 
 }  // namespace vintrel

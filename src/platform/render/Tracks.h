@@ -7,16 +7,14 @@
 
 namespace vintrel {
 
-// A layer's placement and how it changes from one logic frame to the next, and how that change
-// changes: what a compositor animation needs to go on placing the layer without the page.
+// A layer's placements at the coming logic frames: what a compositor animation needs to go on
+// placing the layer without the page.
 struct Track {
-  struct Channel {
-    float at = 0, step = 0, bend = 0;  // value, first and second difference per logic frame
-    double After(int ahead) const { return at + ahead * (step + (ahead + 1) / 2.0 * bend); }
-  };
   enum { kX, kY, kScale, kOpacity, kChannels };
-  // Twelve floats for the page, in this order.
-  Channel channels[kChannels];
+  static constexpr int kMostFrames = 90;  // a second and a half of logic frames
+  // Where it stands `ahead` logic frames from the frame the track starts in, kChannels floats
+  // each, for the page.
+  float keys[kMostFrames + 1][kChannels] = {};
   int frames = 0;  // how many logic frames it runs ahead
 };
 
@@ -24,8 +22,11 @@ struct Track {
 // the browser's compositor as an animation of their coming placements, so that frames in which
 // nothing else changes need not touch the page at all. The game still runs every logic frame: a
 // placement off its track (the growth stopped, the marker switched off) ends the track and is
-// written as usual. A track starts only after four frames on one curve, which a slide's ease never
-// gives. Tracks are short: the curve is fitted to float pixels, whose rounding bends it a little.
+// written as usual. Such a track starts after three frames on one curve; it is short, as the curve
+// is fitted to float pixels, whose rounding bends it a little. A piece that slides says where it
+// lands (DrawCommand::slide): its track starts with the slide and then holds it where it landed
+// until the piece moves again or the loop rests (an animation that ends costs the browser frames
+// of its own, one that is cancelled does not).
 class LayerTracks {
  public:
   static constexpr int kAhead = 30;  // half a second of logic frames
@@ -40,12 +41,16 @@ class LayerTracks {
   // Before the layers of a drawn frame: `due` logic frames ran since the last one.
   void Advance(int due) { frame_ += due; }
   // The step for one of this frame's layers, in the plan's order; after Start, track() holds it.
-  Step Follow(const Layer& layer);
+  // `rest`: the loop rests after this frame, and no animation may outlive it.
+  Step Follow(const Layer& layer, bool rest = false);
   const Track& track() const { return track_; }
   // Layers of the last frame that this one has not followed (dropped or sunk) lose their tracks.
   void EndFrame();
-  // Some track is running.
+  // Some track is moving its layer: every logic frame must be drawn to confirm it.
   bool running() const;
+  // Some layer stands where an animation put it (one running, or one that ended on its last
+  // placement and holds it): it must be placed before the animations stop.
+  bool animating() const;
   // No history and no tracks (the page lost its layers, or the tracks were stopped).
   void Clear() { layers_.clear(); }
 
@@ -60,13 +65,18 @@ class LayerTracks {
     Sample seen[4];  // the latest first
     int count = 0;
     bool tracked = false;
+    bool animated = false;  // an animation places it, running or ended
     FrameNo trackFrom = 0;
+    FrameNo stillFrom = 0;  // where its track stops moving it
+    bool strayed = false;   // it left a track and has not stood still since
     Track track;
     bool followed = false;  // in this frame
   };
   static bool Near(const Track& t, int ahead, const Sample& s);
   // The curve through the samples from `latest` on, three of them.
   static Track Fit(const Sample* latest);
+  // The rest of a slide from `now`, then standing where it lands.
+  static Track Slide(const Sample& now, const SlideLeft& slide);
 
   std::vector<Followed> layers_;
   Track track_;

@@ -70,21 +70,20 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest, int due) {
     }
     // Most layers stand still most frames, or go on along their tracks: only a new place costs a
     // call.
-    switch (tracks_.Follow(l)) {
+    switch (tracks_.Follow(l, rest)) {
       case LayerTracks::Step::Keep:
         break;
       case LayerTracks::Step::Place:
         Place(l);
         placed = true;
         break;
+      // What goes on along a track, new or restacked, needs no frames of the page's own.
       case LayerTracks::Step::Start:
-        vw_layer_track(static_cast<double>(l.key), l.z, &tracks_.track().channels[0].at,
-                       tracks_.track().frames, css);
-        placed = true;
+        vw_layer_track(static_cast<double>(l.key), l.z, &tracks_.track().keys[0][0], tracks_.track().frames,
+                       css);
         break;
       case LayerTracks::Step::Restack:
         vw_layer_stack(static_cast<double>(l.key), l.z);
-        placed = true;
         break;
     }
   }
@@ -103,7 +102,7 @@ void CanvasRenderer::Place(const Layer& l) const {
 }
 
 void CanvasRenderer::StopTracks() {
-  if (!tracks_.running()) return;
+  if (!tracks_.animating()) return;
   for (const Layer& l : plan_.layers()) Place(l);
   tracks_.Clear();
 }

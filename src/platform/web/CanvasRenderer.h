@@ -39,7 +39,8 @@ class CanvasRenderer {
   // `rest`: the loop rests after this frame; `due`: the logic frames it follows. True when
   // anything was drawn (not only placed).
   bool Draw(const DrawList& list, bool rest, int due);
-  // The last Draw left the page as it was: whatever moves, moves on a compositor animation.
+  // The last Draw drew and placed nothing: whatever moves, moves on a compositor animation (some
+  // maybe started in it), and the next frame need not come from the page's animation frames.
   bool untouched() const { return untouched_; }
   // Some layer moves on a compositor animation: every logic frame must be drawn to confirm it.
   bool tracking() const { return tracks_.running(); }

@@ -439,18 +439,21 @@ mergeInto(LibraryManager.library, {
 
   // The compositor plays the track's placements, one keyframe per logic frame, from this frame on.
   vw_layer_track__deps: ["$vwEndTrack", "$vwStack"],
-  vw_layer_track: function (key, z, channels, frames, cssPerPixel) {
+  vw_layer_track: function (key, z, placements, frames, cssPerPixel) {
     const layer = Module.vwCanvas.layers.get(key);
     if (!layer) return;
     vwEndTrack(layer);
     vwStack(layer, z);
-    const c = HEAPF32.subarray(channels >> 2, (channels >> 2) + 12);
-    const at = (i, k) => c[i] + k * c[i + 1] + ((k * (k + 1)) / 2) * c[i + 2];
+    const p = HEAPF32.subarray(placements >> 2, (placements >> 2) + 4 * (frames + 1));
+    const same = (a, b) => p[a] === p[b] && p[a + 1] === p[b + 1] && p[a + 2] === p[b + 2] && p[a + 3] === p[b + 3];
     const keys = [];
-    for (let k = 0; k <= frames; ++k) {
+    // A run of equal placements (a slide that landed) needs only its ends.
+    for (let k = 0; k < p.length; k += 4) {
+      if (k > 0 && k + 4 < p.length && same(k, k - 4) && same(k, k + 4)) continue;
       keys.push({
-        transform: "translate(" + at(0, k) * cssPerPixel + "px," + at(3, k) * cssPerPixel + "px) scale(" + at(6, k) * cssPerPixel + ")",
-        opacity: at(9, k),
+        transform: "translate(" + p[k] * cssPerPixel + "px," + p[k + 1] * cssPerPixel + "px) scale(" + p[k + 2] * cssPerPixel + ")",
+        opacity: p[k + 3],
+        offset: k / 4 / frames,
       });
     }
     layer.track = layer.element.animate(keys, {duration: (frames * 1000) / 60, fill: "forwards"});
