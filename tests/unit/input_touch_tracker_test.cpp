@@ -36,14 +36,20 @@ TEST(TouchTracker, ATapWhileTheLastOnesEndWaitsIsATapOfItsOwn) {
   EXPECT_FALSE(t.Busy());
 }
 
+// A held finger keeps no loop running (its ends alone count), but is reported in every frame
+// that runs.
 TEST(TouchTracker, HeldFingerIsMovedOrStationaryEachFrame) {
   TouchTracker t;
   t.Down(-1, {0, 0});
+  EXPECT_TRUE(t.Busy());
   Emit(t);
+  EXPECT_FALSE(t.Busy());
   EXPECT_EQ(Emit(t)[0].phase, TouchPhase::Stationary);
   t.Move(-1, {5, 5});
+  EXPECT_FALSE(t.Busy());
   EXPECT_EQ(Emit(t), (std::vector<Touch>{{-1, {5, 5}, TouchPhase::Moved}}));
   t.Cancel(-1);
+  EXPECT_TRUE(t.Busy());
   EXPECT_EQ(Emit(t)[0].phase, TouchPhase::Cancelled);
   EXPECT_FALSE(t.Busy());
 }

@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import {test} from "node:test";
 
-import {SWIPES, noErrors, openPhone, startGrid3, swipe, useBrowserAndSite} from "./helpers.mjs";
+import {SWIPES, moved, noErrors, openPhone, positions, startGrid3, state, swipe, useBrowserAndSite, waitIdle} from "./helpers.mjs";
 
 const env = useBrowserAndSite();
 
@@ -35,6 +35,26 @@ test("touch events are cancelled only where they can be", async () => {
     [],
     "nothing logged about cancelling",
   );
+  noErrors(errors);
+  await context.close();
+});
+
+// The game acts on a touch's two ends alone: a finger resting on the screen runs no frames (no
+// battery spent on a still picture), and its swipe still moves the circles when it lifts.
+test("a held finger lets the loop rest, and its swipe still moves", async () => {
+  const {context, page, errors, cdp} = await openPhone(env.browser, `${env.site.url}?seed=1`);
+  await startGrid3(page);
+  const before = positions(await state(page));
+  const [from, to] = SWIPES.left;
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchStart", touchPoints: [{...from, id: 1}]});
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchMove", touchPoints: [{...to, id: 1}]});
+  await waitIdle(page);
+  const resting = (await state(page)).frame;
+  await new Promise((r) => setTimeout(r, 200));
+  assert.equal((await state(page)).frame, resting, "no logic frames while the finger rests");
+  await cdp.send("Input.dispatchTouchEvent", {type: "touchEnd", touchPoints: []});
+  const after = await moved(page);
+  assert.notDeepEqual(positions(after), before, "the swipe moved the circles");
   noErrors(errors);
   await context.close();
 });

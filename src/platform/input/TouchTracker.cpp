@@ -58,6 +58,11 @@ void TouchTracker::Cancel(int finger) {
   }
 }
 
+bool TouchTracker::Busy() const {
+  return EndWaiting() || std::any_of(fingers_.begin(), fingers_.end(),
+                                     [](const Finger& f) { return f.next == TouchPhase::Began; });
+}
+
 bool TouchTracker::EndWaiting() const {
   return std::any_of(fingers_.begin(), fingers_.end(), [](const Finger& f) {
     return f.endQueued || f.next == TouchPhase::Ended || f.next == TouchPhase::Cancelled;

@@ -17,8 +17,10 @@ class TouchTracker {
 
   // Appends this frame's touches to `frame` and advances the fingers' phases.
   void Emit(InputFrame& frame);
-  // A finger is down, or an event waits for the next frame: the loop must keep running.
-  bool Busy() const { return !fingers_.empty(); }
+  // A touch's beginning or end waits for a frame: the loop must run. A finger held down needs no
+  // frames of its own, as the game acts on a touch's two ends alone; while frames run for other
+  // reasons it is reported in each of them.
+  bool Busy() const;
   // A touch has ended (or was cancelled) and no frame has shown it yet.
   bool EndWaiting() const;
 

@@ -53,7 +53,9 @@ void WebInput::Touch(int phase, int id, double cssX, double cssY) {
       path_.Down(id, at);
       break;
     case 1:
+      // A held finger's travel is seen at its end: it wakes no resting loop.
       path_.Move(id, at);
+      if (!path_.Busy()) return;
       break;
     case 2:
       path_.Up(id, at);
