@@ -15,6 +15,8 @@ namespace {
 // Moves its object one unit right in every frame it is told to, and counts its frames.
 struct Walker final : BehaviourBase<Walker> {
   int steps = 0;
+  int rings = 0;
+  void Ring() { ++rings; }
   void Update() override {
     if (steps > 0) {
       --steps;
@@ -89,6 +91,21 @@ TEST_F(FrameDriverTest, RunsEveryDueFrameBeforeTheDrawListAndTellsTheObserver) {
   driver.RunFrames(2);
   EXPECT_EQ(watcher.frames.back(), 5);
   engine.RemoveObserver(&watcher);
+}
+
+// Between drawn frames a loop may run a few logic frames at once, but never past the first one
+// in which something scheduled happens: that one is the last it runs.
+TEST_F(FrameDriverTest, FramesBeforeDueStopAtTheFirstScheduledFrame) {
+  EXPECT_EQ(driver.FramesBeforeDue(4), 4) << "nothing scheduled";
+  walker->Invoke(&Walker::Ring, 3 / 60.0);
+  EXPECT_EQ(driver.FramesBeforeDue(4), 3);
+  driver.RunFrames(1);
+  EXPECT_EQ(driver.FramesBeforeDue(4), 2);
+  driver.RunFrames(2);
+  EXPECT_EQ(walker->rings, 1);
+  EXPECT_EQ(driver.FramesBeforeDue(4), 4) << "the call's frame came";
+  walker->Destroy(walker->gameObject(), 2 / 60.0);
+  EXPECT_EQ(driver.FramesBeforeDue(4), 2) << "a destruction counts too";
 }
 
 TEST_F(FrameDriverTest, KeepsRunningWhileInputWaits) {

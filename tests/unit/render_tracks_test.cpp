@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -69,6 +70,32 @@ TEST(LayerTracks, SteadyMotionRunsOnATrackThatTheFramesConfirm) {
     EXPECT_NEAR(t.keys[k][Track::kOpacity], marker[2 + k].opacity, 1e-3) << k;
     EXPECT_EQ(t.keys[k][Track::kX], 400);
   }
+}
+
+// Driven as the page's ticks drive it, a few logic frames at a time while the tracks run: a
+// track's last frames still come one at a time, so the curve goes on along a new track and the
+// marker is never placed.
+TEST(LayerTracks, StridesLeaveATracksLastFramesOneAtATime) {
+  LayerTracks tracks;
+  const std::vector<Layer> marker = Marker(3 + 3 * LayerTracks::kAhead);
+  std::string steps;
+  int stride = 1;
+  for (std::size_t i = 0; i < marker.size(); i += static_cast<std::size_t>(stride)) {
+    Layer l = marker[i];
+    l.moved = true;
+    tracks.Advance(stride);
+    const LayerTracks::Step step = tracks.Follow(l);
+    tracks.EndFrame();
+    steps += "KPSR"[static_cast<int>(step)];
+    stride = tracks.running() ? tracks.FramesBeforeEnd(4) : 1;
+  }
+  EXPECT_EQ(steps.substr(0, 3), "PPS");
+  EXPECT_EQ(steps.find('P', 3), std::string::npos) << steps;
+  LayerTracks framewise;
+  const std::string every = Steps(framewise, marker);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), 'S'), std::count(every.begin(), every.end(), 'S'))
+      << steps;
+  EXPECT_LT(steps.size(), marker.size() / 2) << steps;
 }
 
 TEST(LayerTracks, WhatDoesNotMoveSteadilyIsPlacedEveryFrame) {

@@ -47,6 +47,10 @@ class FrameDriver {
   int Due(double nowSeconds);
   // Seconds until the clock makes the next logic frame due.
   double SecondsToNextFrame() const { return pacer_.SecondsToNextFrame(); }
+  // Logic frames, from one to `most`, that may run together before the next look at the
+  // picture: the last of them is the first the engine has something scheduled for, if that comes
+  // sooner.
+  int FramesBeforeDue(int most) const;
 
   // `count` logic frames with no picture (the headless driver, a hidden window).
   void RunFrames(long count);

@@ -129,6 +129,14 @@ bool LayerTracks::running() const {
                      [this](const Followed& f) { return f.tracked && frame_ < f.stillFrom; });
 }
 
+int LayerTracks::FramesBeforeEnd(int most) const {
+  FrameNo frames = most;
+  for (const Followed& f : layers_) {
+    if (f.tracked) frames = std::min(frames, f.trackFrom + f.track.frames - 2 - frame_);
+  }
+  return static_cast<int>(std::max<FrameNo>(frames, 1));
+}
+
 bool LayerTracks::animating() const {
   return std::any_of(layers_.begin(), layers_.end(), [](const Followed& f) { return f.animated; });
 }

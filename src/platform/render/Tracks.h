@@ -46,8 +46,12 @@ class LayerTracks {
   const Track& track() const { return track_; }
   // Layers of the last frame that this one has not followed (dropped or sunk) lose their tracks.
   void EndFrame();
-  // Some track is moving its layer: every logic frame must be drawn to confirm it.
+  // Some track is moving its layer: logic frames must be drawn to confirm it.
   bool running() const;
+  // Logic frames, from one to `most`, that may pass before the next drawn frame: a track's last
+  // two frames and the one it ends in are each drawn, so that a curve can go on along a new one
+  // (which starts from three frames in a row).
+  int FramesBeforeEnd(int most) const;
   // Some layer stands where an animation put it (one running, or one that ended on its last
   // placement and holds it): it must be placed before the animations stop.
   bool animating() const;

@@ -26,7 +26,7 @@ CanvasRenderer::CanvasRenderer(std::string selector) : selector_(std::move(selec
 
 bool CanvasRenderer::Fit() {
   double cssW = 0, cssH = 0;
-  emscripten_get_element_css_size(selector_.c_str(), &cssW, &cssH);
+  vw_element_css_size(selector_.c_str(), &cssW, &cssH);
   const double ratio = emscripten_get_device_pixel_ratio();
   const int w = std::max(1, SaturatingCast<int>(std::round(cssW * ratio)));
   const int h = std::max(1, SaturatingCast<int>(std::round(cssH * ratio)));
@@ -35,7 +35,7 @@ bool CanvasRenderer::Fit() {
   if (w == width_ && h == height_) return false;
   width_ = w;
   height_ = h;
-  emscripten_set_canvas_element_size(selector_.c_str(), w, h);
+  vw_canvas_set_size(selector_.c_str(), w, h);
   return true;
 }
 

@@ -42,8 +42,10 @@ class CanvasRenderer {
   // The last Draw drew and placed nothing: whatever moves, moves on a compositor animation (some
   // maybe started in it), and the next frame need not come from the page's animation frames.
   bool untouched() const { return untouched_; }
-  // Some layer moves on a compositor animation: every logic frame must be drawn to confirm it.
+  // Some layer moves on a compositor animation: logic frames must be drawn to confirm it.
   bool tracking() const { return tracks_.running(); }
+  // Logic frames, from one to `most`, that may pass before the tracks need a drawn frame.
+  int FramesBeforeTrackEnds(int most) const { return tracks_.FramesBeforeEnd(most); }
   // Every layer stands where the last frame put it, with no animation running.
   void StopTracks();
   // The list painted whole on the canvas, no layers (tests compare the two drawings).

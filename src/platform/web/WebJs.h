@@ -29,6 +29,10 @@ void vw_history_want(int want);
 void vw_input_install(void* input, const char* selector);
 // A resize of the window calls vintrel_web_resized(loop).
 void vw_resize_install(void* loop);
+// The element's size in CSS pixels (left as they are when there is no such element).
+void vw_element_css_size(const char* selector, double* width, double* height);
+// The canvas's size in pixels.
+void vw_canvas_set_size(const char* selector, int width, int height);
 // Starts a frame; 1 when the page wants it painted whole.
 int vw_canvas_begin(const char* selector);
 // Paints only inside these rectangles (x, y, w, h each) until vw_canvas_unclip.

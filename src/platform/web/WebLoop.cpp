@@ -31,7 +31,11 @@ void WebLoop::RequestFrame() {
 }
 
 void WebLoop::InputCame() {
-  if (pace_ == Pace::Ticks && !input_.Urgent()) return;
+  if (pace_ == Pace::Ticks && !input_.Urgent()) {
+    // A touch that began is seen in the next logic frame, not at the end of the ticks' stride.
+    if (input_.Busy()) SetPace(Pace::Ticks);
+    return;
+  }
   RequestFrame();
 }
 
@@ -43,7 +47,17 @@ void WebLoop::SetPace(Pace pace) {
   if (pace == Pace::Frames && !frames)
     emscripten_request_animation_frame_loop(&WebLoop::OnAnimationFrame, this);
   if (pace == Pace::Ticks) {
-    tick_ = emscripten_set_timeout(&WebLoop::OnTick, std::ceil(driver_.SecondsToNextFrame() * 1000), this);
+    // Between drawn frames the page changes only where the engine scheduled something or a
+    // track ends: the ticks may run a few logic frames at a time until then, each stride ending
+    // on such a frame. The routines stepping a frame at a time keep to their tracks, which the
+    // stride's last frame confirms.
+    // A frame that ran no logic frame has seen nothing of the next one: that comes alone.
+    int stride = 1;
+    if (ranLogic_ && !input_.Busy())
+      stride = std::min(driver_.FramesBeforeDue(kTickStride), canvas_.FramesBeforeTrackEnds(kTickStride));
+    const double seconds =
+        driver_.SecondsToNextFrame() + (stride - 1) / static_cast<double>(kFramesPerSecond);
+    tick_ = emscripten_set_timeout(&WebLoop::OnTick, std::ceil(seconds * 1000), this);
   }
 }
 
@@ -88,6 +102,7 @@ void WebLoop::Frame(double milliseconds) {
     if (canvas_.Fit()) driver_.Invalidate();
   }
   const int due = driver_.Due(milliseconds / 1000.0);
+  ranLogic_ = due > 0;
   const bool changed =
       driver_.DrawnFrame(due, static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()),
                          DrawOptions{canvas_.pointScale(), input_.focusRing()});

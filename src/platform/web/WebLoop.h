@@ -47,6 +47,8 @@ class WebLoop {
   static EM_BOOL OnAnimationFrame(double milliseconds, void* self);
   static void OnTick(void* self);
   enum class Pace { Resting, Frames, Ticks };
+  // Logic frames a tick runs at the most (the pacer's most per drawn frame).
+  static constexpr int kTickStride = FramePacer::kMaxFramesPerDraw;
   // Runs a frame at `milliseconds` and sets the pace for the next one.
   void Frame(double milliseconds);
   void SetPace(Pace pace);
@@ -60,7 +62,8 @@ class WebLoop {
   long tick_ = 0;    // the timer of the next tick
   double last_ = 0;  // the last frame's time: animation frames' and timers' times mix
   bool held_ = false;
-  bool resized_ = true;  // the canvas must be measured again
+  bool ranLogic_ = false;  // the last frame ran a logic frame
+  bool resized_ = true;    // the canvas must be measured again
 };
 
 }  // namespace vintrel

@@ -176,6 +176,23 @@ mergeInto(LibraryManager.library, {
     addEventListener("resize", () => _vintrel_web_resized(loop));
   },
 
+  // Emscripten's own calls for these two bring its whole event library into the page.
+  vw_element_css_size: function (selector, width, height) {
+    const e = document.querySelector(UTF8ToString(selector));
+    if (!e) return;
+    const box = e.getBoundingClientRect();
+    HEAPF64[width >> 3] = box.width;
+    HEAPF64[height >> 3] = box.height;
+  },
+
+  vw_canvas_set_size: function (selector, width, height) {
+    const canvas = document.querySelector(UTF8ToString(selector));
+    if (canvas) {
+      canvas.width = width;
+      canvas.height = height;
+    }
+  },
+
   // Canvas -------------------------------------------------------------------------------------
 
   // The frame is painted in tiles, each an offscreen canvas whose picture is handed to a canvas
