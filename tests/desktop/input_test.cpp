@@ -247,8 +247,9 @@ TEST_F(InputTest, LosingFocusEndsAHeldTouch) {
   Push(MouseMotion(250, 480));
   Pump();
   Frames(2);
-  EXPECT_TRUE(router.Busy());
+  EXPECT_FALSE(router.Busy()) << "a button held down needs no frames of its own";
   EXPECT_TRUE(router.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)));
+  EXPECT_TRUE(router.Busy()) << "the touch's cancelling waits for a frame";
   Frames(2);
   EXPECT_FALSE(router.Busy());
   // The release that comes later, elsewhere, is no swipe.
@@ -292,7 +293,7 @@ TEST_F(InputTest, TwoFingersKeepTheirOwnTouches) {
   EXPECT_EQ(frame.touches()[0].phase, TouchPhase::Ended);
   EXPECT_EQ(frame.touches()[1].fingerId, second);
   EXPECT_EQ(frame.touches()[1].phase, TouchPhase::Stationary);
-  EXPECT_TRUE(router.Busy());
+  EXPECT_FALSE(router.Busy()) << "the finger still down needs no frames of its own";
 }
 
 TEST_F(InputTest, RedrawEventsAskForAFrame) {

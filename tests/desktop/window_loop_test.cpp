@@ -59,7 +59,8 @@ TEST_F(WindowLoopTest, RunsTheGameFromClicksUntilQuit) {
 
   EXPECT_EQ(game.scene().name(), "Game");
   EXPECT_EQ(gameFrames, 3);
-  EXPECT_GE(loop.framesDrawn(), 4u);
+  // The click, down and up before the first frame, is taken within that drawn frame.
+  EXPECT_GE(loop.framesDrawn(), 3u);
   int w = 0, h = 0;
   const std::vector<std::uint8_t> pixels = loop.Snapshot(w, h);
   ASSERT_EQ(pixels.size(), static_cast<std::size_t>(w * h * 4));

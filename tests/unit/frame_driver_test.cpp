@@ -108,6 +108,35 @@ TEST_F(FrameDriverTest, FramesBeforeDueStopAtTheFirstScheduledFrame) {
   EXPECT_EQ(driver.FramesBeforeDue(4), 2) << "a destruction counts too";
 }
 
+// Touch phases handed on a frame at a time: ends wait behind their beginnings.
+struct Waiting final : FrameInput {
+  int waiting = 0;
+  int taken = 0;
+  void TakeFrame(InputFrame& frame) override {
+    frame.Clear();
+    if (waiting > 0) --waiting, ++taken;
+  }
+  bool Busy() const override { return waiting > 0; }
+  bool Urgent() const override { return waiting > 0; }
+  bool TouchEndWaits() const override { return waiting > 0; }
+};
+
+TEST_F(FrameDriverTest, ATouchEndStillWaitingAfterTheFramesDueRunsInOneMoreButOnlyOneAhead) {
+  Waiting waiting;
+  FrameDriver d{engine, waiting};
+  d.Due(0);
+  waiting.waiting = 3;
+  d.DrawnFrame(1, 540, 960);
+  EXPECT_EQ(d.framesRun(), 2) << "the end ran in the same drawn frame as its beginning";
+  EXPECT_EQ(waiting.taken, 2);
+  EXPECT_EQ(d.Due(0), 0) << "a frame ahead already: the third waits for the clock";
+  d.DrawnFrame(d.Due(1 / 60.0), 540, 960);
+  EXPECT_EQ(d.framesRun(), 1);
+  EXPECT_EQ(waiting.taken, 3);
+  EXPECT_FALSE(d.DrawnFrame(0, 540, 960));
+  EXPECT_EQ(d.framesRun(), 0);
+}
+
 TEST_F(FrameDriverTest, KeepsRunningWhileInputWaits) {
   EXPECT_TRUE(driver.Idle());
   input.Release(Key::Up);

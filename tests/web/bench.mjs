@@ -21,14 +21,19 @@ const PHONE = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTou
 // Counts, in the page, the animation frames in which anything was drawn on a canvas (the game
 // paints on offscreen canvases and hands the pictures to the page's: its frame, a layer's
 // picture), a frame being one value of the document timeline's time; and when each touch ended.
+// `onFrame` is called at the first drawing of each frame, or at its first compositor animation
+// started (a frame that only slides pieces draws nothing).
 const instrument = () => {
-  const seen = {frames: 0, last: null, touchEnds: [], onFrame: null};
+  const seen = {frames: 0, last: null, shown: null, touchEnds: [], onFrame: null};
   window.__bench = seen;
-  const mark = function () {
+  const mark = (drawn) => {
     const now = document.timeline.currentTime;
-    if (now !== seen.last) {
+    if (drawn && now !== seen.last) {
       seen.last = now;
       ++seen.frames;
+    }
+    if (now !== seen.shown) {
+      seen.shown = now;
       if (seen.onFrame) seen.onFrame();
     }
   };
@@ -36,11 +41,16 @@ const instrument = () => {
     for (const name of ["fillRect", "fill", "fillText", "drawImage", "putImageData", "clearRect"]) {
       const call = proto[name];
       proto[name] = function (...a) {
-        mark();
+        mark(true);
         return call.apply(this, a);
       };
     }
   }
+  const animate = Element.prototype.animate;
+  Element.prototype.animate = function (...a) {
+    mark(false);
+    return animate.apply(this, a);
+  };
   window.addEventListener("touchend", (e) => seen.touchEnds.push(e.timeStamp), {capture: true, passive: true});
 };
 
@@ -180,9 +190,9 @@ async function play(browser, server) {
     if (process.env.VINTREL_BENCH_MOVES) console.log(`move ${i}: ${drawn} frames drawn`);
   }
 
-  // The latency, in swipes of its own: the state is read at the first drawing of each frame
-  // after a touch's end until a frame shows the game's circles moved; the time is taken before
-  // reading it, which costs a state dump of its own.
+  // The latency, in swipes of its own: the state is read at the first drawing (or animation
+  // started) of each frame after a touch's end until a frame shows the game's circles moved; the
+  // time is taken before reading it, which costs a state dump of its own.
   const latencies = [];
   for (let i = 0; i < Math.min(swipes, 40); ++i) {
     if (await page.evaluate(() => Boolean(window.vintrelState().board?.EndMSG))) {
@@ -194,16 +204,19 @@ async function play(browser, server) {
       const where = () => JSON.stringify(window.vintrelState().circles.map((c) => c.position));
       const before = where();
       b.result = new Promise((done) => {
-        b.onFrame = () => {
+        // A swipe's own timer: a late one must not end the next swipe's watch.
+        const check = () => {
           const now = performance.now();
           if (b.touchEnds.length === 0 || where() === before) return;
+          clearTimeout(timer);
           b.onFrame = null;
           done(now - b.touchEnds.at(-1));
         };
-        setTimeout(() => {
-          b.onFrame = null;
+        const timer = setTimeout(() => {
+          if (b.onFrame === check) b.onFrame = null;
           done(null);
         }, 1000);
+        b.onFrame = check;
       });
       b.touchEnds.length = 0;
     });

@@ -9,10 +9,13 @@ class FrameInput {
   virtual ~FrameInput() = default;
   // The input of the next logic frame (`frame` is overwritten).
   virtual void TakeFrame(InputFrame& frame) = 0;
-  // Input waits for a frame, or a finger is down: the loop must keep running frames.
+  // Input waits for a frame: the loop must keep running frames.
   virtual bool Busy() const = 0;
   // A key release or a touch's end waits: it should not wait for the clock as well.
   virtual bool Urgent() const { return false; }
+  // A touch's end waits. Right after a logic frame, only one that went down and up since the
+  // frame before, which reported its beginning, can wait.
+  virtual bool TouchEndWaits() const { return false; }
 };
 
 // Input given ahead of the next logic frame, all of it for that frame (the headless driver's script).

@@ -112,6 +112,7 @@ class InputPath final : public FrameInput {
     return !keys_.empty() || tracker_.Busy() || !presses_.empty() || !soon_.empty();
   }
   bool Urgent() const override { return !keys_.empty() || tracker_.EndWaiting(); }
+  bool TouchEndWaits() const override { return tracker_.EndWaiting(); }
 
  private:
   struct Pointer {

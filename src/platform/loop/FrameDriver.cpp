@@ -62,12 +62,18 @@ void FrameDriver::Build(float width, float height, const DrawOptions& options) {
 }
 
 bool FrameDriver::DrawnFrame(int due, float width, float height, const DrawOptions& options) {
+  framesRun_ = 0;
   // Between logic frames nothing draws differently.
   if (due == 0 && !invalid_) return false;
   for (int i = 0; i < due; ++i) {
     LogicHalf();
+    // A touch that went down and up since the last frame began in this one: its end, which the
+    // player waits to see answered, runs at once in one more, ahead of the clock. (Releases
+    // still come one a logic frame, each in a drawn frame of its own.)
+    if (i + 1 == due && input_.TouchEndWaits() && pacer_.Borrow()) ++due;
     if (i + 1 < due) engine_.FinishFrame();
   }
+  framesRun_ = due;
   Build(width, height, options);
   if (due > 0) engine_.FinishFrame();
   const bool changed = invalid_ || next_.commands != shown_.commands;

@@ -54,10 +54,13 @@ class FrameDriver {
 
   // `count` logic frames with no picture (the headless driver, a hidden window).
   void RunFrames(long count);
-  // A drawn frame: `due` logic frames, the draw list for a width x height screen built before
-  // the last one ends. True when that list differs from the one last shown (or the screen was
-  // invalidated): present drawList(); false: the screen shows it already.
+  // A drawn frame: `due` logic frames (one more when a touch's end still waits after them and the
+  // clock may run a frame ahead), the draw list for a width x height screen built
+  // before the last one ends. True when that list differs from the one last shown (or the screen
+  // was invalidated): present drawList(); false: the screen shows it already.
   bool DrawnFrame(int due, float width, float height, const DrawOptions& options = {});
+  // The logic frames the last DrawnFrame ran.
+  int framesRun() const { return framesRun_; }
   const DrawList& drawList() const { return shown_; }
   // The screen lost its picture (shown again, its target reset): the next drawn frame presents.
   void Invalidate() { invalid_ = true; }
@@ -76,6 +79,7 @@ class FrameDriver {
   DrawList next_;
   double last_ = 0;
   bool resting_ = true;
+  int framesRun_ = 0;
   bool invalid_ = true;
 };
 

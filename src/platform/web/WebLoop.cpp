@@ -31,12 +31,21 @@ void WebLoop::RequestFrame() {
 }
 
 void WebLoop::InputCame() {
-  if (pace_ == Pace::Ticks && !input_.Urgent()) {
-    // A touch that began is seen in the next logic frame, not at the end of the ticks' stride.
-    if (input_.Busy()) SetPace(Pace::Ticks);
+  if (input_.Urgent()) {
+    RequestFrame();
     return;
   }
-  RequestFrame();
+  // A touch that began (or a focus that moved) is seen in the next logic frame, on a tick, not at
+  // the end of the ticks' stride; from a rest it costs the browser no frame of its own unless it
+  // changes the picture.
+  if (pace_ == Pace::Resting && !held_) {
+    driver_.Rest();
+    ranLogic_ = false;
+    pace_ = Pace::Ticks;
+    tick_ = emscripten_set_timeout(&WebLoop::OnTick, 0, this);
+  } else if (pace_ == Pace::Ticks && input_.Busy()) {
+    SetPace(Pace::Ticks);
+  }
 }
 
 void WebLoop::SetPace(Pace pace) {
@@ -101,11 +110,11 @@ void WebLoop::Frame(double milliseconds) {
     resized_ = false;
     if (canvas_.Fit()) driver_.Invalidate();
   }
-  const int due = driver_.Due(milliseconds / 1000.0);
+  const bool changed = driver_.DrawnFrame(
+      driver_.Due(milliseconds / 1000.0), static_cast<float>(canvas_.width()),
+      static_cast<float>(canvas_.height()), DrawOptions{canvas_.pointScale(), input_.focusRing()});
+  const int due = driver_.framesRun();
   ranLogic_ = due > 0;
-  const bool changed =
-      driver_.DrawnFrame(due, static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()),
-                         DrawOptions{canvas_.pointScale(), input_.focusRing()});
   web_.FollowHistory();
   const bool rest = driver_.Idle();
   // Before the loop rests the layers settle (at their pictures' own size, on whole pixels), even
@@ -117,7 +126,9 @@ void WebLoop::Frame(double milliseconds) {
     if (canvas_.Draw(driver_.drawList(), rest, due) && painted_) painted_();
     untouched = canvas_.untouched();
   }
-  SetPace(rest ? Pace::Resting : untouched ? Pace::Ticks : Pace::Frames);
+  // A touch's end or a release still waiting (a touch that went down and up between two frames
+  // ends in the frame after its beginning) is handled in the next animation frame, not a tick.
+  SetPace(rest ? Pace::Resting : untouched && !input_.Urgent() ? Pace::Ticks : Pace::Frames);
 }
 
 }  // namespace vintrel

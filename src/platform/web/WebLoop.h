@@ -29,8 +29,8 @@ class WebLoop {
   void Start();
   // Makes sure a frame comes; cheap when one is already on its way.
   void RequestFrame();
-  // Input came. A touch going down or moving waits for the next logic frame, on the ticks if they
-  // run; a release or a key, which the player waits to see answered, asks for an animation frame.
+  // Input came. A touch going down (or the focus moving) is seen in the next logic frame, on a
+  // tick; a release or a key, which the player waits to see answered, asks for an animation frame.
   void InputCame();
   // The window changed size: the canvas is measured and painted again.
   void Resized();
