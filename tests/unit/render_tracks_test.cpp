@@ -186,6 +186,29 @@ TEST(LayerTracks, ASlideRunsOnATrackFromItsFirstFrame) {
   EXPECT_FALSE(off.animating());
 }
 
+// A dying piece slides and shrinks at once (about its centre, so its picture's corner moves with
+// the shrink too): its track follows the slide from the first frame, and the shrink too from the
+// third on, to the slide's end and on.
+TEST(LayerTracks, APieceThatShrinksAsItSlidesStaysOnOneTrackFromItsThirdFrame) {
+  const std::vector<Layer> slide = Sliding(100, 400);
+  std::vector<Layer> frames;
+  float scale = 1, i = 1;
+  for (std::size_t k = 0; k < 20; ++k) {
+    Layer l = slide[std::min(k, slide.size() - 1)];
+    if (k >= slide.size()) l.command.slide = {};
+    scale -= i / 30;  // the game's shrink: a step of i / 30, i falling by the frame's time
+    i -= 1.0f / 60;
+    // The picture's corner, 50 pixels up and left of the piece's centre at full size.
+    l.command.x = l.x, l.command.y = l.y;
+    l.x -= 50 * scale, l.y -= 50 * scale;
+    l.scale = scale;
+    frames.push_back(l);
+  }
+  LayerTracks tracks;
+  EXPECT_EQ(Steps(tracks, frames), "SSS" + std::string(17, 'K'));
+  EXPECT_TRUE(tracks.running()) << "still shrinking on its track";
+}
+
 TEST(LayerTracks, FramesThatSkipOrRepeatLogicFrames) {
   const std::vector<Layer> marker = Marker(20);
   LayerTracks tracks;

@@ -37,19 +37,28 @@ Track LayerTracks::Fit(const Sample* latest) {
   return t;
 }
 
-Track LayerTracks::Slide(const Sample& now, const SlideLeft& slide) {
+Track LayerTracks::Slide(const Sample& now, const Layer& layer, const Track* sizes) {
+  const SlideLeft& slide = layer.command.slide;
   Track t;
   const int lands = std::min(slide.frames, Track::kMostFrames);
-  t.frames = Track::kMostFrames;
+  t.frames = sizes != nullptr ? sizes->frames : Track::kMostFrames;
   const FrameNo step = MotionTracker::kSlideFrames - slide.frames;
   const float gone = MotionTracker::SlideGone(step);
+  // The picture's corner stands off the piece's centre by its scale times a fixed offset: a piece
+  // that shrinks as it slides moves its corner by that too.
+  const float scale = now.at[Track::kScale];
+  const float offX = (now.at[Track::kX] - layer.command.x) / scale;
+  const float offY = (now.at[Track::kY] - layer.command.y) / scale;
   for (int k = 0; k <= t.frames; ++k) {
     // The part of the way left that is gone k frames on.
     const float part = (MotionTracker::SlideGone(step + std::min(k, lands)) - gone) / (1 - gone);
-    t.keys[k][Track::kX] = now.at[Track::kX] + slide.dx * part;
-    t.keys[k][Track::kY] = now.at[Track::kY] + slide.dy * part;
-    t.keys[k][Track::kScale] = now.at[Track::kScale];
-    t.keys[k][Track::kOpacity] = now.at[Track::kOpacity];
+    const float s = sizes != nullptr ? sizes->keys[k][Track::kScale] : scale;
+    t.keys[k][Track::kX] =
+        sizes != nullptr ? layer.command.x + slide.dx * part + s * offX : now.at[Track::kX] + slide.dx * part;
+    t.keys[k][Track::kY] =
+        sizes != nullptr ? layer.command.y + slide.dy * part + s * offY : now.at[Track::kY] + slide.dy * part;
+    t.keys[k][Track::kScale] = s;
+    t.keys[k][Track::kOpacity] = sizes != nullptr ? sizes->keys[k][Track::kOpacity] : now.at[Track::kOpacity];
   }
   return t;
 }
@@ -92,7 +101,18 @@ LayerTracks::Step LayerTracks::Follow(const Layer& layer, bool rest) {
     f.tracked = f.animated = true;
     f.trackFrom = frame_;
     f.stillFrom = frame_ + slide.frames;
-    f.track = track_ = Slide(now, slide);
+    // What the slide leaves as it is may change too (a dying piece shrinks as it slides): after
+    // three frames in a row, along their curve.
+    const bool inRow = f.count >= 3 && s[1].frame + 1 == frame_ && s[2].frame + 2 == frame_;
+    if (inRow && (now.at[Track::kScale] != s[1].at[Track::kScale] ||
+                  now.at[Track::kOpacity] != s[1].at[Track::kOpacity])) {
+      const Track sizes = Fit(s);
+      f.track = Slide(now, layer, &sizes);
+      f.stillFrom = frame_ + sizes.frames;
+    } else {
+      f.track = Slide(now, layer, nullptr);
+    }
+    track_ = f.track;
     return Step::Start;
   }
   // Three frames in a row, and moving: the curve through them goes on, until a frame is off it.

@@ -79,8 +79,9 @@ class LayerTracks {
   static bool Near(const Track& t, int ahead, const Sample& s);
   // The curve through the samples from `latest` on, three of them.
   static Track Fit(const Sample* latest);
-  // The rest of a slide from `now`, then standing where it lands.
-  static Track Slide(const Sample& now, const SlideLeft& slide);
+  // The rest of the layer's slide from `now`, then standing where it lands; its scale and opacity
+  // those of `sizes`, if given, else as they are now.
+  static Track Slide(const Sample& now, const Layer& layer, const Track* sizes);
 
   std::vector<Followed> layers_;
   Track track_;
