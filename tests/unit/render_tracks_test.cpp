@@ -62,7 +62,7 @@ TEST(LayerTracks, SteadyMotionRunsOnATrackThatTheFramesConfirm) {
 
   // The track's own numbers land where the game puts the marker, frame after frame.
   LayerTracks fresh;
-  const std::vector<Layer> marker = Marker(40);
+  const std::vector<Layer> marker = Marker(3 + LayerTracks::kAhead);
   Steps(fresh, {marker.begin(), marker.begin() + 3});
   const Track& t = fresh.track();
   for (int k = 1; k <= LayerTracks::kAhead; ++k) {

@@ -29,7 +29,7 @@ struct Track {
 // of its own, one that is cancelled does not).
 class LayerTracks {
  public:
-  static constexpr int kAhead = 30;  // half a second of logic frames
+  static constexpr int kAhead = 60;  // a second of logic frames
 
   enum class Step {
     Keep,     // nothing to write: still, or where its track puts it
