@@ -22,8 +22,9 @@ struct Track {
 // the browser's compositor as an animation of their coming placements, so that frames in which
 // nothing else changes need not touch the page at all. The game still runs every logic frame: a
 // placement off its track (the growth stopped, the marker switched off) ends the track and is
-// written as usual. Such a track starts after three frames on one curve; it is short, as the curve
-// is fitted to float pixels, whose rounding bends it a little. A piece that slides says where it
+// written as usual. Such a track starts after three frames on one curve and runs a second ahead:
+// the curve is fitted to float pixels, whose rounding bends it by up to a quarter of a pixel over
+// that. A piece that slides says where it
 // lands (DrawCommand::slide): its track starts with the slide and then holds it where it landed
 // until the piece moves again or the loop rests (an animation that ends costs the browser frames
 // of its own, one that is cancelled does not).
