@@ -252,6 +252,34 @@ TEST(LayerPlan, StillLayersStayUpUntilCovered) {
 // Over random frames of pieces that move, grow, fade, change, arrive and go: every command is
 // either on the canvas or a layer, in the list's order, and nothing the canvas paints after a
 // layer overlaps it, so the layers over the canvas show what the list draws.
+// A layer that goes or comes leaves the others' stacking numbers, and so their places, as they
+// were: the page writes nothing for them.
+TEST(LayerPlan, LayersKeepTheirStackingWhenOthersGoOrCome) {
+  LayerPlan plan;
+  const auto frame = [&](std::vector<std::uint64_t> ids, float x) {
+    std::vector<DrawCommand> commands{Clear()};
+    for (const std::uint64_t id : ids) commands.push_back(Circle(id, 150 + 100 * static_cast<float>(id), x));
+    plan.Update(List(commands), kW, kH, false);
+  };
+  frame({2, 3, 4}, 300);
+  frame({2, 3, 4}, 320);  // all three move: layers
+  frame({2, 3, 4}, 320);
+  ASSERT_EQ(plan.layers().size(), 3u);
+  const int z3 = LayerOf(plan, 3)->z, z4 = LayerOf(plan, 4)->z;
+  frame({3, 4}, 320);  // the bottom one goes
+  ASSERT_EQ(plan.layers().size(), 2u);
+  EXPECT_EQ(LayerOf(plan, 3)->z, z3);
+  EXPECT_EQ(LayerOf(plan, 4)->z, z4);
+  EXPECT_FALSE(LayerOf(plan, 3)->moved);
+  EXPECT_FALSE(LayerOf(plan, 4)->moved);
+  frame({3, 5, 4}, 320);  // one comes between them
+  ASSERT_NE(LayerOf(plan, 5), nullptr);
+  EXPECT_LT(z3, LayerOf(plan, 5)->z);
+  EXPECT_LT(LayerOf(plan, 5)->z, z4);
+  EXPECT_EQ(LayerOf(plan, 3)->z, z3);
+  EXPECT_EQ(LayerOf(plan, 4)->z, z4);
+}
+
 TEST(LayerPlan, LayersNeverCoverWhatIsDrawnAboveThem) {
   std::mt19937 random(7);
   std::uniform_real_distribution<float> place(150, 850), step(-40, 40);
@@ -300,9 +328,9 @@ TEST(LayerPlan, LayersNeverCoverWhatIsDrawnAboveThem) {
       ASSERT_LT(plan.layers()[k - 1].z, plan.layers()[k].z);
     for (const Layer& l : plan.layers()) {
       const PixelRect b = BoundsOf(l.command, kW, kH);
-      for (std::size_t i = static_cast<std::size_t>(l.z) + 1; i < list.commands.size(); ++i) {
+      for (std::size_t i = l.at + 1; i < list.commands.size(); ++i) {
         const bool onCanvas = std::none_of(plan.layers().begin(), plan.layers().end(),
-                                           [i](const Layer& o) { return o.z == static_cast<int>(i); });
+                                           [i](const Layer& o) { return o.at == i; });
         if (onCanvas) {
           ASSERT_FALSE(BoundsOf(list.commands[i], kW, kH).Overlaps(b)) << "frame " << frame;
         }

@@ -18,6 +18,9 @@ constexpr float kGrowingResolution = 2;
 constexpr float kMostGrowingPixels = 256 * 512;
 // Shrunk past a quarter of its picture, a layer is drawn anew rather than thinned out.
 constexpr float kLeastScale = 0.25f;
+// Room left between the stacking numbers of layers that come one above another.
+constexpr int kStackGap = 64;
+constexpr int kMostStack = 1 << 30;
 
 // The length every other size of the command scales with.
 float SizeOf(const DrawCommand& c) {
@@ -107,6 +110,37 @@ void LayerPlan::Place(const DrawList& list, std::vector<std::uint8_t>& floats) c
   }
 }
 
+void LayerPlan::Restack(const std::vector<std::uint8_t>& floats, const std::vector<std::uint8_t>& was,
+                        std::vector<int>& stack) {
+  const std::size_t n = floats.size();
+  int below = 0;
+  bool full = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!floats[i]) continue;
+    if (was[i] && stack[i] > below) {
+      below = stack[i];
+      continue;
+    }
+    // Between the one below and the next one above that keeps its number.
+    int above = kMostStack;
+    for (std::size_t j = i + 1; j < n; ++j) {
+      if (floats[j] && was[j] && stack[j] > below) {
+        above = stack[j];
+        break;
+      }
+    }
+    below = above - below > 2 * kStackGap ? below + kStackGap : below + std::max(1, (above - below) / 2);
+    full = full || below >= kMostStack;
+    stack[i] = below;
+  }
+  if (!full) return;
+  // No room left (after a very long game): numbered afresh.
+  int z = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (floats[i]) stack[i] = z += kStackGap;
+  }
+}
+
 void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
   base_.commands.clear();
   baseBounds_.clear();
@@ -138,6 +172,7 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
   // Which of last frame's commands each one is, and how it changed.
   int arrivals = 0;
   std::vector<std::uint8_t> wasFloating(n, 0);
+  std::vector<int> stack(n, 0);  // last frame's stacking number, then this one's
   for (std::size_t i = 0; i < n; ++i) {
     const DrawCommand& c = list.commands[i];
     bounds_[i] = BoundsOf(c, width, height);
@@ -149,6 +184,7 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
     const Kept& k = *found;
     changes_[i] = SameAs(k.last.command, k.last.text, c) ? Change::Same : Change::Changed;
     wasFloating[i] = k.floating;
+    stack[i] = k.placed.z;
   }
 
   // What may float: what changed, what arrived with only a few others, what floats already.
@@ -168,6 +204,7 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
 
   std::vector<std::uint8_t> floats;
   Place(list, floats);
+  Restack(floats, wasFloating, stack);
   for (std::size_t i = 0; i < n; ++i) {
     const DrawCommand& c = list.commands[i];
     if (keys_[i] == 0) {
@@ -187,7 +224,8 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
     } else {
       Layer layer;
       layer.key = keys_[i];
-      layer.z = static_cast<int>(i);
+      layer.z = stack[i];
+      layer.at = i;
       layer.command = c;
       float scale = 1;
       bool kept = wasFloating[i] && LooksLike(k.picture.command, k.picture.text, c, scale) &&

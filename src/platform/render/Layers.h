@@ -14,7 +14,10 @@ namespace vintrel {
 // fades, the picture is drawn once and only its placement changes from frame to frame.
 struct Layer {
   std::uint64_t key = 0;
-  int z = 0;             // stacking order among layers, bottom first; all lie above the canvas
+  // Stacking order among layers, bottom first; all lie above the canvas. A layer keeps its number
+  // while the order allows: one that goes or comes below it changes nothing of it.
+  int z = 0;
+  std::size_t at = 0;    // the command's place in the frame's list
   bool redraw = false;   // the picture is drawn anew this frame, from `command`
   DrawCommand command;   // this frame's command (its text lives as long as the frame's list)
   PixelRect box;         // the window pixels the picture covers at its own size
@@ -77,6 +80,10 @@ class LayerPlan {
   enum class Change { New, Same, Changed };
 
   static Shot ShotOf(const DrawCommand& c);
+  // The stacking numbers of this frame's layers (`floats`), from last frame's (`stack`, where
+  // `was` floating), in place.
+  static void Restack(const std::vector<std::uint8_t>& floats, const std::vector<std::uint8_t>& was,
+                      std::vector<int>& stack);
   void Place(const DrawList& list, std::vector<std::uint8_t>& floats) const;
 
   const Kept* Find(std::uint64_t key);
