@@ -98,6 +98,18 @@ TEST(LayerTracks, StridesLeaveATracksLastFramesOneAtATime) {
   EXPECT_LT(steps.size(), marker.size() / 2) << steps;
 }
 
+// The game's own float steps bend a curve a little off its fitted track: a new track follows on
+// at once, with nothing placed.
+TEST(LayerTracks, ACurveThatDriftsOffItsTrackGoesOnAlongANewOne) {
+  std::vector<Layer> marker = Marker(40);
+  for (std::size_t k = 10; k < marker.size(); ++k) marker[k].y += 0.05f * static_cast<float>(k - 10);
+  LayerTracks tracks;
+  const std::string steps = Steps(tracks, marker);
+  EXPECT_EQ(steps.substr(0, 3), "PPS");
+  EXPECT_EQ(steps.find('P', 3), std::string::npos) << steps;
+  EXPECT_GT(std::count(steps.begin(), steps.end(), 'S'), 1) << steps;
+}
+
 TEST(LayerTracks, WhatDoesNotMoveSteadilyIsPlacedEveryFrame) {
   struct Case {
     const char* what;

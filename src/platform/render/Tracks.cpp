@@ -14,12 +14,14 @@ namespace {
 // track's length), a scale that moves a picture's edge as little, an opacity step the eye cannot
 // tell.
 constexpr double kNear[Track::kChannels] = {0.25, 0.25, 2e-4, 1.0 / 512};
+// Off a track by no more than this many times as much, a layer drifted from it.
+constexpr double kDrift = 4;
 
 }  // namespace
 
-bool LayerTracks::Near(const Track& t, int ahead, const Sample& s) {
+bool LayerTracks::Near(const Track& t, int ahead, const Sample& s, double slack) {
   for (int i = 0; i < Track::kChannels; ++i) {
-    if (!(std::fabs(static_cast<double>(t.keys[ahead][i]) - s.at[i]) <= kNear[i])) return false;
+    if (!(std::fabs(static_cast<double>(t.keys[ahead][i]) - s.at[i]) <= kNear[i] * slack)) return false;
   }
   return true;
 }
@@ -88,10 +90,11 @@ LayerTracks::Step LayerTracks::Follow(const Layer& layer, bool rest) {
     const FrameNo ahead = frame_ - f.trackFrom;
     const bool on = ahead <= f.track.frames && Near(f.track, static_cast<int>(ahead), now);
     if (on && ahead < f.track.frames) return restacked ? Step::Restack : Step::Keep;
-    // Off its track, or at its end: placed as it is, unless a new one follows on.
+    // Off its track, or at its end: placed as it is, unless a new one follows on. A track the
+    // curve drifted from by a little (the game's own float steps) is no false start.
     f.tracked = false;
-    f.strayed = !on;
-    if (!on && slide.frames == 0) {
+    f.strayed = !on && !(ahead <= f.track.frames && Near(f.track, static_cast<int>(ahead), now, kDrift));
+    if (f.strayed && slide.frames == 0) {
       f.animated = false;
       return Step::Place;
     }

@@ -77,7 +77,7 @@ class LayerTracks {
     Track track;
     bool followed = false;  // in this frame
   };
-  static bool Near(const Track& t, int ahead, const Sample& s);
+  static bool Near(const Track& t, int ahead, const Sample& s, double slack = 1);
   // The curve through the samples from `latest` on, three of them.
   static Track Fit(const Sample* latest);
   // The rest of the layer's slide from `now`, then standing where it lands; its scale and opacity
