@@ -126,8 +126,8 @@ void WebLoop::Frame(double milliseconds) {
     if (canvas_.Draw(driver_.drawList(), rest, due) && painted_) painted_();
     untouched = canvas_.untouched();
   }
-  // A touch's end or a release still waiting (a touch that went down and up between two frames
-  // ends in the frame after its beginning) is handled in the next animation frame, not a tick.
+  // A touch's end or a release still waiting (one the clock could not run at once, a frame ahead
+  // already) is handled in the next animation frame, not a tick.
   SetPace(rest ? Pace::Resting : untouched && !input_.Urgent() ? Pace::Ticks : Pace::Frames);
 }
 
