@@ -55,10 +55,8 @@ Track LayerTracks::Slide(const Sample& now, const Layer& layer, const Track* siz
     // The part of the way left that is gone k frames on.
     const float part = (MotionTracker::SlideGone(step + std::min(k, lands)) - gone) / (1 - gone);
     const float s = sizes != nullptr ? sizes->keys[k][Track::kScale] : scale;
-    t.keys[k][Track::kX] =
-        sizes != nullptr ? layer.command.x + slide.dx * part + s * offX : now.at[Track::kX] + slide.dx * part;
-    t.keys[k][Track::kY] =
-        sizes != nullptr ? layer.command.y + slide.dy * part + s * offY : now.at[Track::kY] + slide.dy * part;
+    t.keys[k][Track::kX] = layer.command.x + slide.dx * part + s * offX;
+    t.keys[k][Track::kY] = layer.command.y + slide.dy * part + s * offY;
     t.keys[k][Track::kScale] = s;
     t.keys[k][Track::kOpacity] = sizes != nullptr ? sizes->keys[k][Track::kOpacity] : now.at[Track::kOpacity];
   }
@@ -86,14 +84,21 @@ LayerTracks::Step LayerTracks::Follow(const Layer& layer, bool rest) {
   // The stacking order is no part of a track: it changes when a layer below goes.
   const bool restacked = f.count > 1 && now.z != s[1].z;
   const SlideLeft& slide = layer.command.slide;
+  // The latest `n` samples come from as many logic frames in a row.
+  const auto inRow = [&](int n) {
+    bool row = f.count >= n;
+    for (int i = 1; i < n; ++i) row = row && s[i].frame + i == frame_;
+    return row;
+  };
   if (f.tracked) {
     const FrameNo ahead = frame_ - f.trackFrom;
-    const bool on = ahead <= f.track.frames && Near(f.track, static_cast<int>(ahead), now);
+    const bool inside = ahead <= f.track.frames;
+    const bool on = inside && Near(f.track, static_cast<int>(ahead), now);
     if (on && ahead < f.track.frames) return restacked ? Step::Restack : Step::Keep;
     // Off its track, or at its end: placed as it is, unless a new one follows on. A track the
     // curve drifted from by a little (the game's own float steps) is no false start.
     f.tracked = false;
-    f.strayed = !on && !(ahead <= f.track.frames && Near(f.track, static_cast<int>(ahead), now, kDrift));
+    f.strayed = !on && !(inside && Near(f.track, static_cast<int>(ahead), now, kDrift));
     if (f.strayed && slide.frames == 0) {
       f.animated = false;
       return Step::Place;
@@ -106,9 +111,8 @@ LayerTracks::Step LayerTracks::Follow(const Layer& layer, bool rest) {
     f.stillFrom = frame_ + slide.frames;
     // What the slide leaves as it is may change too (a dying piece shrinks as it slides): after
     // three frames in a row, along their curve.
-    const bool inRow = f.count >= 3 && s[1].frame + 1 == frame_ && s[2].frame + 2 == frame_;
-    if (inRow && (now.at[Track::kScale] != s[1].at[Track::kScale] ||
-                  now.at[Track::kOpacity] != s[1].at[Track::kOpacity])) {
+    if (inRow(3) && (now.at[Track::kScale] != s[1].at[Track::kScale] ||
+                     now.at[Track::kOpacity] != s[1].at[Track::kOpacity])) {
       const Track sizes = Fit(s);
       f.track = Slide(now, layer, &sizes);
       f.stillFrom = frame_ + sizes.frames;
@@ -125,10 +129,7 @@ LayerTracks::Step LayerTracks::Follow(const Layer& layer, bool rest) {
   bool moving = false;
   for (int i = 0; i < Track::kChannels; ++i) moving = moving || s[0].at[i] != s[1].at[i];
   if (!moving) f.strayed = false;
-  const int need = f.strayed ? 4 : 3;
-  bool inRow = f.count >= need;
-  for (int i = 1; i < need; ++i) inRow = inRow && s[i].frame + i == frame_;
-  if (inRow && moving) {
+  if (inRow(f.strayed ? 4 : 3) && moving) {
     if (!f.strayed || Near(Fit(s + 1), 1, now)) {
       f.tracked = f.animated = true;
       f.trackFrom = frame_;
