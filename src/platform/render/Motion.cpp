@@ -46,8 +46,7 @@ void MotionTracker::Nudge(Vec2 direction) {
 
 Vec2 MotionTracker::Drawn(const Piece& piece) const {
   if (!piece.sliding) return piece.at;
-  // The frame of the move already shows the first step: the slide starts with the input.
-  const FrameNo step = frame_ - piece.since + 1;
+  const FrameNo step = StepOf(piece);
   if (step >= kSlideFrames) return piece.at;
   return piece.from + (piece.at - piece.from) * SlideGone(step);
 }
@@ -62,7 +61,7 @@ float MotionTracker::SlideGone(FrameNo step) {
 int MotionTracker::FramesToLand(std::uint64_t id, Vec2 at) const {
   const Piece* piece = Find(id);
   if (piece == nullptr || !piece->sliding || !(piece->at == at)) return 0;
-  const FrameNo step = frame_ - piece->since + 1;
+  const FrameNo step = StepOf(*piece);
   return step >= kSlideFrames ? 0 : static_cast<int>(kSlideFrames - step);
 }
 

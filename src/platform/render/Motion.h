@@ -55,6 +55,9 @@ class MotionTracker {
     FrameNo seen = 0;
   };
   Vec2 Drawn(const Piece& piece) const;
+  // The slide frames the piece has gone this frame: the frame of the move already shows the first
+  // step, as the slide starts with the input.
+  FrameNo StepOf(const Piece& piece) const { return frame_ - piece.since + 1; }
 
   const Piece* Find(std::uint64_t id) const;
   // A board holds at most 25 live pieces: a walk finds one as fast as a map would.

@@ -59,8 +59,8 @@ void WebLoop::SetPace(Pace pace) {
     // Between drawn frames the page changes only where the engine scheduled something or a
     // track ends: the ticks may run a few logic frames at a time until then, each stride ending
     // on such a frame. The routines stepping a frame at a time keep to their tracks, which the
-    // stride's last frame confirms.
-    // A frame that ran no logic frame has seen nothing of the next one: that comes alone.
+    // stride's last frame confirms. After a frame that ran no logic frame, the next one comes
+    // alone: nothing of it has been seen.
     int stride = 1;
     if (ranLogic_ && !input_.Busy())
       stride = std::min(driver_.FramesBeforeDue(kTickStride), canvas_.FramesBeforeTrackEnds(kTickStride));
