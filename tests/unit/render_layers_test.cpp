@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/Layers.h"
@@ -210,6 +211,109 @@ TEST(LayerPlan, AMovingPieceUnderAStillOneStaysOnTheCanvas) {
   EXPECT_EQ(plan.layers()[0].command.id, 2u);
 }
 
+// A circle and its number are one object: one picture, placed as one, even when other pieces are
+// drawn between its two commands (the board draws every circle, then every number).
+TEST(LayerPlan, AnObjectsCommandsFloatAsOnePicture) {
+  LayerPlan plan;
+  const auto frame = [&](float x, DrawText number, float d = 100, bool rest = false) {
+    DrawCommand label = Label(2, x, 300, number);
+    label.w *= d / 100, label.h *= d / 100, label.fontSize *= d / 100;
+    plan.Update(List({Clear(), Circle(2, x, 300, d), Circle(3, 700, 300), label, Label(3, 700, 300, "4")}),
+                kW, kH, rest);
+    return LayerOf(plan, 2);
+  };
+  frame(300, "5");
+  const Layer* moved = frame(320, "5");
+  ASSERT_NE(moved, nullptr);
+  ASSERT_EQ(plan.layers().size(), 1u);
+  ASSERT_EQ(moved->picture.size(), 2u);
+  EXPECT_EQ(moved->picture[1].text, "5");
+  EXPECT_TRUE(moved->redraw);
+  EXPECT_EQ(plan.base().commands.size(), 3u);
+  const float x0 = moved->x;
+  const Layer* next = frame(340, "5");
+  ASSERT_NE(next, nullptr);
+  EXPECT_FALSE(next->redraw);
+  EXPECT_FLOAT_EQ(next->x - x0, 20);
+  for (const auto& [x, number, d, rest, redrawn, what] :
+       {std::tuple{350.0f, DrawText("4"), 100.0f, false, true, "a new number is a new picture"},
+        std::tuple{350.0f, DrawText("4"), 80.0f, false, false, "shrinking together"},
+        std::tuple{350.0f, DrawText("4"), 80.0f, true, true, "resting, at its own size"}}) {
+    const Layer* l = frame(x, number, d, rest);
+    ASSERT_NE(l, nullptr) << what;
+    EXPECT_EQ(l->redraw, redrawn) << what;
+  }
+
+  // Parts that move apart are drawn anew each frame; they still float together.
+  plan.Update(List({Clear(), Circle(2, 400, 300), Label(2, 380, 300, "4")}), kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 420, 300), Label(2, 380, 300, "4")}), kW, kH, false);
+  ASSERT_NE(LayerOf(plan, 2), nullptr);
+  EXPECT_TRUE(LayerOf(plan, 2)->redraw);
+
+  // Another piece drawn between the two and over the first keeps it on the canvas: the picture
+  // would show the number under it, or the circle over it.
+  plan.Update(List({Clear(), Circle(2, 440, 300), Circle(3, 460, 300), Label(2, 440, 300, "4")}), kW, kH,
+              false);
+  plan.Update(List({Clear(), Circle(2, 450, 300), Circle(3, 460, 300), Label(2, 450, 300, "4")}), kW, kH,
+              false);
+  EXPECT_EQ(LayerOf(plan, 2), nullptr);
+  EXPECT_EQ(plan.base().commands.size(), 4u);
+}
+
+// Faded as one picture, a marker's number would not show through its circle as painting them,
+// each faded over the last, does: once the marker fades, each command floats apart.
+TEST(LayerPlan, AnObjectThatFadesFloatsAsItsCommands) {
+  LayerPlan plan;
+  const auto frame = [&](float y, float alpha) {
+    DrawCommand label = Label(5, 500, y, "+1");
+    label.color.a = alpha;
+    plan.Update(List({Clear(), Circle(2, 200, 300), Circle(5, 500, y, 100, alpha), label}), kW, kH, false);
+  };
+  plan.Update(List({Clear(), Circle(2, 200, 300)}), kW, kH, false);
+  frame(900, 1);
+  ASSERT_EQ(plan.layers().size(), 1u);
+  const std::uint64_t whole = plan.layers()[0].key;
+  frame(890, 0.9f);
+  ASSERT_EQ(plan.layers().size(), 1u);
+  EXPECT_TRUE(plan.layers()[0].redraw) << "drawn as it is now, faded part by part";
+  EXPECT_EQ(plan.layers()[0].opacity, 1);
+  frame(880, 0.8f);
+  ASSERT_EQ(plan.layers().size(), 2u);
+  EXPECT_EQ(plan.dropped(), std::vector<std::uint64_t>{whole});
+  frame(870, 0.4f);
+  ASSERT_EQ(plan.layers().size(), 2u);
+  for (const Layer& l : plan.layers()) {
+    EXPECT_FALSE(l.redraw);
+    EXPECT_NEAR(l.opacity, 0.5f, 1e-5f);
+    EXPECT_EQ(l.picture.size(), 1u);
+  }
+}
+
+// A sliding piece's picture is drawn where the piece lands: resting there, it stands exactly where
+// painting puts it, though the slide's frames fall between pixels.
+TEST(LayerPlan, ASlidingPieceIsDrawnWhereItLands) {
+  LayerPlan plan;
+  const auto frame = [&](float x, float left, bool rest = false) {
+    DrawCommand c = Circle(2, x, 300.5f);
+    c.slide = {left, 0, left != 0 ? 5 : 0};
+    plan.Update(List({Clear(), c}), kW, kH, rest);
+    return LayerOf(plan, 2);
+  };
+  frame(300, 0);
+  const Layer* sliding = frame(307.3f, 32.7f);
+  ASSERT_NE(sliding, nullptr);
+  EXPECT_TRUE(sliding->redraw);
+  ASSERT_EQ(sliding->picture.size(), 1u);
+  EXPECT_FLOAT_EQ(sliding->picture[0].x, 340);
+  EXPECT_FLOAT_EQ(sliding->x - static_cast<float>(sliding->box.x0), 307.3f - 340);
+  frame(331.1f, 8.9f);
+  const Layer* landed = frame(340, 0, true);
+  ASSERT_NE(landed, nullptr);
+  EXPECT_FALSE(landed->redraw);
+  EXPECT_EQ(landed->x, static_cast<float>(landed->box.x0));
+  EXPECT_EQ(landed->y, static_cast<float>(landed->box.y0));
+}
+
 TEST(LayerPlan, NewScreensAndNewSizesAreAllCanvas) {
   LayerPlan plan;
   std::vector<DrawCommand> menu{Clear()};
@@ -310,14 +414,20 @@ TEST(LayerPlan, LayersNeverCoverWhatIsDrawnAboveThem) {
           break;
       }
     }
+    // A piece's number comes right after its circle, or (odd ids, as the board draws them)
+    // after every circle.
     std::vector<DrawCommand> commands{Clear()};
+    std::vector<DrawCommand> numbers;
     for (const Piece& p : pieces) {
       commands.push_back(Circle(p.id, p.x, p.y, p.d, p.a));
-      commands.push_back(Label(p.id, p.x, p.y, frame % 5 == 0 ? "1" : "2"));
+      (p.id % 2 == 1 ? numbers : commands).push_back(Label(p.id, p.x, p.y, frame % 5 == 0 ? "1" : "2"));
     }
+    commands.insert(commands.end(), numbers.begin(), numbers.end());
     const DrawList list = List(commands);
     plan.Update(list, kW, kH, frame % 50 == 49);
-    ASSERT_EQ(plan.base().commands.size() + plan.layers().size(), list.commands.size());
+    std::size_t parts = 0;
+    for (const Layer& l : plan.layers()) parts += l.picture.size();
+    ASSERT_EQ(plan.base().commands.size() + parts, list.commands.size());
     ASSERT_EQ(plan.baseBounds().size(), plan.base().commands.size());
     for (std::size_t i = 0; i < plan.base().commands.size(); ++i) {
       const DrawCommand& c = plan.base().commands[i];
@@ -327,11 +437,25 @@ TEST(LayerPlan, LayersNeverCoverWhatIsDrawnAboveThem) {
     for (std::size_t k = 1; k < plan.layers().size(); ++k)
       ASSERT_LT(plan.layers()[k - 1].z, plan.layers()[k].z);
     for (const Layer& l : plan.layers()) {
-      const PixelRect b = BoundsOf(l.command, kW, kH);
+      PixelRect b = BoundsOf(l.command, kW, kH);
+      for (const DrawCommand& part : l.picture) ASSERT_EQ(part.id, l.command.id);
+      for (const DrawCommand& c : list.commands) {
+        if (c.id != l.command.id) continue;
+        const PixelRect r = BoundsOf(c, kW, kH);
+        b = {std::min(b.x0, r.x0), std::min(b.y0, r.y0), std::max(b.x1, r.x1), std::max(b.y1, r.y1)};
+      }
+      // Nothing of another object that the canvas paints after it, or that comes between its
+      // commands, overlaps it.
+      std::size_t last = l.at;
+      for (std::size_t i = l.at; i < list.commands.size(); ++i) {
+        if (list.commands[i].id == l.command.id) last = i;
+      }
       for (std::size_t i = l.at + 1; i < list.commands.size(); ++i) {
+        const std::uint64_t id = list.commands[i].id;
+        if (id == l.command.id) continue;
         const bool onCanvas = std::none_of(plan.layers().begin(), plan.layers().end(),
-                                           [i](const Layer& o) { return o.at == i; });
-        if (onCanvas) {
+                                           [id](const Layer& o) { return o.command.id == id; });
+        if (onCanvas || i < last) {
           ASSERT_FALSE(BoundsOf(list.commands[i], kW, kH).Overlaps(b)) << "frame " << frame;
         }
       }

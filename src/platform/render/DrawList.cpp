@@ -356,13 +356,17 @@ void DrawList::Clear() {
 }
 
 DrawText DrawList::Keep(std::string_view text) {
-  constexpr std::size_t kChunkBytes = 4096;
+  // Chunks start small and double: a list that keeps a text or two (a layer's picture) stays
+  // small, a frame's list soon needs no new one.
+  constexpr std::size_t kFirstChunk = 64, kMostChunk = 4096;
   if (text.empty()) return {};
   // Earlier texts never move: a full chunk is left as it is and the next one is filled.
   while (current_ < chunks_.size() && chunks_[current_].capacity - chunks_[current_].used < text.size())
     ++current_;
   if (current_ == chunks_.size()) {
-    const std::size_t capacity = std::max(kChunkBytes, text.size());
+    const std::size_t next =
+        chunks_.empty() ? kFirstChunk : std::min(kMostChunk, 2 * chunks_.back().capacity);
+    const std::size_t capacity = std::max(next, text.size());
     chunks_.push_back({std::make_unique<char[]>(capacity), capacity, 0});
   }
   Chunk& chunk = chunks_[current_];

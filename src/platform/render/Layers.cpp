@@ -8,8 +8,6 @@ namespace vintrel {
 
 namespace {
 
-// Commands of one object past this many are never layered (an object draws three at most).
-constexpr int kOrdinals = 63;
 // A command covering more than this part of the window is a backdrop, not a moving piece.
 constexpr long long kMostAreaShare = 16;
 // A picture drawn for something that grows holds up to twice its pixels, so growing never blurs
@@ -21,6 +19,10 @@ constexpr float kLeastScale = 0.25f;
 // Room left between the stacking numbers of layers that come one above another.
 constexpr int kStackGap = 64;
 constexpr int kMostStack = 1 << 30;
+// How far an object's commands may stray from moving and fading as one, in window pixels and in
+// opacity, and still be one picture: far under what the eye can tell.
+constexpr float kPartSlack = 0.01f;
+constexpr float kFadeSlack = 1e-3f;
 
 // The length every other size of the command scales with.
 float SizeOf(const DrawCommand& c) {
@@ -46,40 +48,56 @@ bool Near(float a, float b) {
   return std::abs(a - b) <= 1e-3f + 1e-4f * std::max(std::abs(a), std::abs(b));
 }
 
-}  // namespace
-
-LayerPlan::Shot LayerPlan::ShotOf(const DrawCommand& c) {
-  Shot s{c, std::string(c.text)};
-  s.command.text = {};
-  return s;
+PixelRect Join(const PixelRect& a, const PixelRect& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-namespace {
-
-bool SameAs(const DrawCommand& shot, const std::string& text, const DrawCommand& c) {
-  return shot.kind == c.kind && shot.color == c.color && shot.x == c.x && shot.y == c.y && shot.w == c.w &&
-         shot.h == c.h && shot.radius == c.radius && shot.fontSize == c.fontSize && shot.align == c.align &&
-         shot.glyph == c.glyph && text == c.text.view();
-}
-
-// Whether `c` is the picture `p` scaled by some factor (set in `scale`), moved and faded: only
-// then can the picture stand for it.
-bool LooksLike(const DrawCommand& p, const std::string& text, const DrawCommand& c, float& scale) {
-  if (p.kind != c.kind || p.align != c.align || p.glyph != c.glyph || text != c.text.view()) return false;
+// Whether `c` is the picture `p` scaled by `scale`, moved and faded.
+bool Alike(const DrawCommand& p, const DrawCommand& c, float scale) {
+  if (p.kind != c.kind || p.align != c.align || p.glyph != c.glyph || p.text != c.text) return false;
   if (p.color.r != c.color.r || p.color.g != c.color.g || p.color.b != c.color.b) return false;
   if (p.color.a <= 0 || c.color.a > p.color.a) return false;
-  const float from = SizeOf(p), to = SizeOf(c);
-  if (from <= 0 || to <= 0) return false;
-  scale = to / from;
   return Near(c.w, scale * p.w) && Near(c.h, scale * p.h) && Near(c.radius, scale * p.radius) &&
          Near(c.fontSize, scale * p.fontSize);
 }
 
 }  // namespace
 
-// Last frame's commands are kept in its order, and this frame's come in nearly the same: the
+void LayerPlan::Shoot(const DrawList& list, const Group& g, DrawList& out) const {
+  out.Clear();
+  for (std::size_t i = g.first; i < list.commands.size(); i = nextPart_[i]) {
+    out.commands.push_back(list.commands[i]);
+    out.commands.back().text = out.Keep(list.commands[i].text);
+  }
+}
+
+bool LayerPlan::LooksLike(const DrawList& p, const DrawList& list, const Group& g, float& scale) const {
+  if (p.commands.size() != static_cast<std::size_t>(g.count)) return false;
+  const DrawCommand& lead = list.commands[g.first];
+  const DrawCommand& was = p.commands[0];
+  const float from = SizeOf(was), to = SizeOf(lead);
+  if (from <= 0 || to <= 0 || was.color.a <= 0) return false;
+  scale = to / from;
+  const float offX = lead.x - scale * was.x, offY = lead.y - scale * was.y;
+  const float fade = lead.color.a / was.color.a;
+  std::size_t at = 0;
+  for (std::size_t i = g.first; i < list.commands.size(); i = nextPart_[i]) {
+    const DrawCommand& c = list.commands[i];
+    const DrawCommand& q = p.commands[at++];
+    if (!Alike(q, c, scale)) return false;
+    if (std::abs(c.x - scale * q.x - offX) > kPartSlack || std::abs(c.y - scale * q.y - offY) > kPartSlack ||
+        std::abs(c.color.a / q.color.a - fade) > kFadeSlack) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Last frame's objects are kept in its order, and this frame's come in nearly the same: the
 // search starts where the last one ended.
-const LayerPlan::Kept* LayerPlan::Find(std::uint64_t key) {
+LayerPlan::Kept* LayerPlan::Find(std::uint64_t key) {
   if (key == 0 || kept_.empty()) return nullptr;
   for (std::size_t step = 0; step < kept_.size(); ++step) {
     const std::size_t at = (hint_ + step) % kept_.size();
@@ -95,18 +113,23 @@ void LayerPlan::Forget() {
   width_ = 0;
 }
 
-void LayerPlan::Place(const DrawList& list, std::vector<std::uint8_t>& floats) const {
+void LayerPlan::Place(const DrawList& list) {
   const std::size_t n = list.commands.size();
-  floats.assign(n, 0);
-  std::vector<PixelRect> above;  // what the canvas paints over the command being placed
+  std::vector<PixelRect> above;  // what the canvas paints over the object being placed
   for (std::size_t i = n; i-- > 0;) {
-    const PixelRect& b = bounds_[i];
-    if (candidates_[i] &&
-        std::none_of(above.begin(), above.end(), [&b](const PixelRect& r) { return r.Overlaps(b); })) {
-      floats[i] = true;
-    } else if (Drawn(list.commands[i])) {
-      above.push_back(b);
+    const int at = groupOf_[i];
+    if (at >= 0 && groups_[static_cast<std::size_t>(at)].last == i) {
+      Group& g = groups_[static_cast<std::size_t>(at)];
+      const PixelRect& b = g.bounds;
+      g.floats = g.candidate &&
+                 std::none_of(above.begin(), above.end(), [&b](const PixelRect& r) { return r.Overlaps(b); });
+      // Another's command drawn between its own would come out above or below the picture.
+      for (std::size_t k = g.first + 1; k < g.last && g.floats; ++k) {
+        g.floats = groupOf_[k] == at || !Drawn(list.commands[k]) || !bounds_[k].Overlaps(b);
+      }
     }
+    if (at >= 0 && groups_[static_cast<std::size_t>(at)].floats) continue;
+    if (Drawn(list.commands[i])) above.push_back(bounds_[i]);
   }
 }
 
@@ -141,6 +164,66 @@ void LayerPlan::Restack(const std::vector<std::uint8_t>& floats, const std::vect
   }
 }
 
+namespace {
+
+// An object's key (`part` 0), or that of its part-th command when it floats apart.
+constexpr std::uint64_t KeyOf(std::uint64_t id, std::size_t part) {
+  return part < 64 ? (id << 6) | part : 0;
+}
+
+}  // namespace
+
+void LayerPlan::Gather(const DrawList& list) {
+  const std::size_t n = list.commands.size();
+  groups_.clear();
+  groupOf_.assign(n, -1);
+  nextPart_.assign(n, n);
+  bounds_.resize(n);
+  // An object's commands, found from the nearest command before of the same object (they are
+  // seldom far apart). What a front end adds (id 0) belongs to none.
+  for (std::size_t i = 0; i < n; ++i) {
+    const DrawCommand& c = list.commands[i];
+    bounds_[i] = BoundsOf(c, width_, height_);
+    if (c.id == 0) continue;
+    std::size_t j = i;
+    while (j-- > 0 && list.commands[j].id != c.id) {
+    }
+    if (j < i) {
+      groupOf_[i] = groupOf_[j];
+      nextPart_[j] = i;
+    } else {
+      groupOf_[i] = static_cast<int>(groups_.size());
+      groups_.push_back(Group{i, i, 0, KeyOf(c.id, 0), {}});
+    }
+  }
+  // An object that faded, or whose commands floated apart last frame, floats as its commands.
+  const std::size_t objects = groups_.size();
+  for (std::size_t at = 0; at < objects; ++at) {
+    const std::size_t first = groups_[at].first;
+    const std::uint64_t key = groups_[at].key;
+    const bool several = nextPart_[first] < n;
+    const Kept* whole = several ? Find(key) : nullptr;
+    const bool apart = several && (whole != nullptr ? whole->splits : Find(key + 1) != nullptr);
+    std::size_t part = 0;
+    for (std::size_t i = first; i < n;) {
+      const std::size_t next = nextPart_[i];
+      if (apart && i != first) {
+        groupOf_[i] = static_cast<int>(groups_.size());
+        groups_.push_back(Group{i, i, 0, 0, {}});
+      }
+      Group& g = groups_[static_cast<std::size_t>(groupOf_[i])];
+      if (apart) {
+        nextPart_[i] = n;
+        g.key = KeyOf(key >> 6, ++part);
+      }
+      g.last = i;
+      ++g.count;
+      if (Drawn(list.commands[i])) g.bounds = Join(g.bounds, bounds_[i]);
+      i = next;
+    }
+  }
+}
+
 void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
   base_.commands.clear();
   baseBounds_.clear();
@@ -150,128 +233,140 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
   width_ = width;
   height_ = height;
   const std::size_t n = list.commands.size();
-  keys_.assign(n, 0);
-  changes_.assign(n, Change::New);
-  candidates_.assign(n, 0);
-  bounds_.resize(n);
-  // A command's ordinal among those of its object, in list order: one more than the nearest
-  // command before it of the same object (they are seldom far apart).
-  ordinals_.assign(n, 0);
-  for (std::size_t i = 0; i < n; ++i) {
-    for (std::size_t j = i; j-- > 0;) {
-      if (list.commands[j].id == list.commands[i].id) {
-        ordinals_[i] = ordinals_[j] + 1;
-        break;
-      }
-    }
-    if (ordinals_[i] < kOrdinals) {
-      keys_[i] = ((list.commands[i].id << 6) | static_cast<std::uint64_t>(ordinals_[i])) + 1;
-    }
-  }
+  Gather(list);
 
-  // Which of last frame's commands each one is, and how it changed.
+  // Which of last frame's objects each one is, and how it changed.
   int arrivals = 0;
-  std::vector<std::uint8_t> wasFloating(n, 0);
-  std::vector<int> stack(n, 0);  // last frame's stacking number, then this one's
-  for (std::size_t i = 0; i < n; ++i) {
-    const DrawCommand& c = list.commands[i];
-    bounds_[i] = BoundsOf(c, width, height);
-    const Kept* found = Find(keys_[i]);
-    if (found == nullptr) {
-      ++arrivals;
+  const std::size_t objects = groups_.size();
+  std::vector<std::uint8_t> floats(n, 0), wasFloating(n, 0);
+  std::vector<int> stack(n,
+                         0);  // by an object's first command: last frame's stacking number, then this one's
+  for (Group& g : groups_) {
+    g.before = Find(g.key);
+    if (g.before == nullptr) {
+      arrivals += g.count;
       continue;
     }
-    const Kept& k = *found;
-    changes_[i] = SameAs(k.last.command, k.last.text, c) ? Change::Same : Change::Changed;
-    wasFloating[i] = k.floating;
-    stack[i] = k.placed.z;
+    const Kept& k = *g.before;
+    bool same = k.last.commands.size() == static_cast<std::size_t>(g.count);
+    std::size_t at = 0;
+    for (std::size_t i = g.first; same && i < n; i = nextPart_[i], ++at) {
+      same = k.last.commands[at] == list.commands[i];
+    }
+    g.change = same ? Change::Same : Change::Changed;
+    wasFloating[g.first] = k.floating;
+    stack[g.first] = k.placed.z;
   }
 
   // What may float: what changed, what arrived with only a few others, what floats already.
   const long long mostArea = static_cast<long long>(width) * height / kMostAreaShare;
-  int floating = 0;
-  for (std::size_t i = 0; i < n && !fresh; ++i) {
-    const DrawCommand& c = list.commands[i];
-    const PixelRect& b = bounds_[i];
+  std::size_t floating = 0;
+  for (std::size_t at = 0; at < objects && !fresh; ++at) {
+    Group& g = groups_[at];
+    const PixelRect& b = g.bounds;
     // A picture clipped by the window's edge would show the clipped part missing once it moves.
     const bool inside = b.x0 > 0 && b.y0 > 0 && b.x1 < width && b.y1 < height;
-    if (keys_[i] == 0 || !inside || b.area() > mostArea || SizeOf(c) <= 0 || !Drawn(c)) continue;
-    candidates_[i] = wasFloating[i] || changes_[i] == Change::Changed ||
-                     (changes_[i] == Change::New && arrivals <= kNewAtOnce);
-    if (candidates_[i]) ++floating;
+    bool drawn = true;
+    for (std::size_t i = g.first; drawn && i < n; i = nextPart_[i]) {
+      drawn = Drawn(list.commands[i]) && SizeOf(list.commands[i]) > 0;
+    }
+    if (g.key == 0 || !drawn || !inside || b.area() > mostArea) continue;
+    g.candidate = wasFloating[g.first] || g.change == Change::Changed ||
+                  (g.change == Change::New && arrivals <= kNewAtOnce);
+    if (g.candidate) ++floating;
   }
-  if (floating > kMostLayers) candidates_.assign(n, 0);
+  if (floating > static_cast<std::size_t>(kMostLayers)) {
+    for (Group& g : groups_) g.candidate = false;
+  }
 
-  std::vector<std::uint8_t> floats;
-  Place(list, floats);
+  Place(list);
+  for (const Group& g : groups_) floats[g.first] = g.floats;
   Restack(floats, wasFloating, stack);
   for (std::size_t i = 0; i < n; ++i) {
     const DrawCommand& c = list.commands[i];
-    if (keys_[i] == 0) {
+    const int at = groupOf_[i];
+    const Group* g = at >= 0 ? &groups_[static_cast<std::size_t>(at)] : nullptr;
+    if (g == nullptr || !g->floats) {
       base_.commands.push_back(c);
       baseBounds_.push_back(Drawn(c) ? bounds_[i] : PixelRect{});
+    }
+    if (g == nullptr || g->first != i) continue;
+    const bool was = wasFloating[i];
+    next_.push_back(g->before != nullptr ? std::move(*g->before) : Kept{});
+    Kept& k = next_.back();
+    k.key = g->key;
+    if (!g->floats) {
+      if (was) dropped_.push_back(k.key);
+      k.floating = false;
+      Shoot(list, *g, k.last);
       continue;
     }
-    const Kept* before = Find(keys_[i]);
-    next_.push_back(before != nullptr ? *before : Kept{});
-    Kept& k = next_.back();
-    k.key = keys_[i];
-    if (!floats[i]) {
-      base_.commands.push_back(c);
-      baseBounds_.push_back(Drawn(c) ? bounds_[i] : PixelRect{});
-      if (wasFloating[i]) dropped_.push_back(keys_[i]);
-      k.floating = false;
-    } else {
-      Layer layer;
-      layer.key = keys_[i];
-      layer.z = stack[i];
-      layer.at = i;
-      layer.command = c;
-      float scale = 1;
-      bool kept = wasFloating[i] && LooksLike(k.picture.command, k.picture.text, c, scale) &&
-                  scale <= k.resolution * 1.001f && scale >= k.resolution * kLeastScale;
-      // Resting, a picture shows at its own size and opacity: drawn anew if it would be scaled
-      // or faded (a circle that popped up, its number), which few are.
-      if (kept && rest) kept = scale == 1 && k.resolution == 1 && c.color.a == k.picture.command.color.a;
-      if (!kept) {
-        const bool grows = !rest && (changes_[i] == Change::New ||
-                                     (changes_[i] == Change::Changed && SizeOf(c) > SizeOf(k.last.command)));
-        k.picture = ShotOf(c);
-        k.box = bounds_[i];
-        k.resolution = grows ? ResolutionFor(k.box) : 1;
-        scale = 1;
-        layer.redraw = true;
-      }
-      const DrawCommand& p = k.picture.command;
-      layer.box = k.box;
-      layer.resolution = k.resolution;
-      layer.pictureWidth =
-          static_cast<int>(std::ceil(static_cast<float>(k.box.x1 - k.box.x0) * k.resolution));
-      layer.pictureHeight =
-          static_cast<int>(std::ceil(static_cast<float>(k.box.y1 - k.box.y0) * k.resolution));
-      layer.x = c.x + scale * (static_cast<float>(k.box.x0) - p.x);
-      layer.y = c.y + scale * (static_cast<float>(k.box.y0) - p.y);
-      // A command that did not change keeps its place, which a rest may have rounded.
-      if (kept && changes_[i] == Change::Same) {
-        layer.x = k.placed.x;
-        layer.y = k.placed.y;
-      }
-      if (rest) {
-        // And on whole pixels, never resampled: a piece that slid by a fraction of a pixel
-        // stands less than half a pixel from where painting it puts it. Drawing the pictures of
-        // every piece that slid anew would cost more than sinking them into the canvas did.
-        layer.x = std::round(layer.x);
-        layer.y = std::round(layer.y);
-      }
-      layer.scale = scale / k.resolution;
-      layer.opacity = std::min(1.0f, c.color.a / p.color.a);
-      const Placement placed{layer.z, layer.x, layer.y, layer.scale, layer.opacity};
-      layer.moved = layer.redraw || !wasFloating[i] || !(placed == k.placed);
-      k.placed = placed;
-      layers_.push_back(std::move(layer));
-      k.floating = true;
+    Layer layer;
+    layer.key = k.key;
+    layer.z = stack[i];
+    layer.at = i;
+    layer.command = c;
+    float scale = 1;
+    bool kept = was && LooksLike(k.picture, list, *g, scale) && scale <= k.resolution * 1.001f &&
+                scale >= k.resolution * kLeastScale;
+    // Faded as one picture, an object's commands would not show through each other as painting
+    // them, each faded over the last, shows: drawn as they are now, and apart from the next frame.
+    if (kept && g->count > 1 && c.color.a < k.picture.commands[0].color.a) {
+      kept = false;
+      k.splits = true;
     }
-    k.last = ShotOf(c);
+    // Resting, a picture shows at its own size and opacity: drawn anew if it would be scaled or
+    // faded (a circle that popped up), which few are.
+    if (kept && rest) kept = scale == 1 && k.resolution == 1 && c.color.a == k.picture.commands[0].color.a;
+    if (!kept) {
+      const bool grows = !rest && (g->change == Change::New ||
+                                   (g->change == Change::Changed && SizeOf(c) > SizeOf(k.last.commands[0])));
+      Shoot(list, *g, k.picture);
+      k.box = g->bounds;
+      // A sliding piece is drawn where it lands: resting there, its picture stands on whole
+      // pixels exactly where painting it puts it (drawn where it is, it would stand up to half a
+      // pixel off, its edges anti-aliased otherwise).
+      if (c.slide.frames > 0) {
+        k.box = {};
+        for (DrawCommand& shot : k.picture.commands) {
+          shot.x += shot.slide.dx;
+          shot.y += shot.slide.dy;
+          k.box = Join(k.box, BoundsOf(shot, width, height));
+        }
+      }
+      k.resolution = grows ? ResolutionFor(k.box) : 1;
+      scale = 1;
+      layer.redraw = true;
+    }
+    const DrawCommand& p = k.picture.commands[0];
+    // The kept list's commands stay where they are while the plan's own lists grow.
+    layer.picture = k.picture.commands;
+    layer.box = k.box;
+    layer.resolution = k.resolution;
+    layer.pictureWidth = static_cast<int>(std::ceil(static_cast<float>(k.box.x1 - k.box.x0) * k.resolution));
+    layer.pictureHeight = static_cast<int>(std::ceil(static_cast<float>(k.box.y1 - k.box.y0) * k.resolution));
+    layer.x = c.x + scale * (static_cast<float>(k.box.x0) - p.x);
+    layer.y = c.y + scale * (static_cast<float>(k.box.y0) - p.y);
+    // An object that did not change keeps its place, which a rest may have rounded.
+    if (kept && g->change == Change::Same) {
+      layer.x = k.placed.x;
+      layer.y = k.placed.y;
+    }
+    if (rest) {
+      // And on whole pixels, never resampled: a piece that slid by a fraction of a pixel stands
+      // less than half a pixel from where painting it puts it. Drawing the pictures of every
+      // piece that slid anew would cost more than sinking them into the canvas did.
+      layer.x = std::round(layer.x);
+      layer.y = std::round(layer.y);
+    }
+    layer.scale = scale / k.resolution;
+    layer.opacity = std::min(1.0f, c.color.a / p.color.a);
+    const Placement placed{layer.z, layer.x, layer.y, layer.scale, layer.opacity};
+    layer.moved = layer.redraw || !was || !(placed == k.placed);
+    k.placed = placed;
+    layers_.push_back(std::move(layer));
+    k.floating = true;
+    Shoot(list, *g, k.last);
   }
   kept_.swap(next_);
   hint_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,17 +10,20 @@
 
 namespace vintrel {
 
-// One command of a frame drawn apart from the canvas, as a picture that the browser's compositor
-// places, scales and fades: while a circle slides, pops up or shrinks, or a marker rises and
-// fades, the picture is drawn once and only its placement changes from frame to frame.
+// One object of a frame (a circle and its number, a marker, a button) drawn apart from the canvas,
+// as a picture that the browser's compositor places, scales and fades: while a circle slides,
+// pops up or shrinks, or a marker rises and fades, the picture is drawn once and only its
+// placement changes from frame to frame.
 struct Layer {
   std::uint64_t key = 0;
   // Stacking order among layers, bottom first; all lie above the canvas. A layer keeps its number
   // while the order allows: one that goes or comes below it changes nothing of it.
   int z = 0;
-  std::size_t at = 0;    // the command's place in the frame's list
-  bool redraw = false;   // the picture is drawn anew this frame, from `command`
-  DrawCommand command;   // this frame's command (its text lives as long as the frame's list)
+  std::size_t at = 0;   // the place of the object's first command in the frame's list
+  bool redraw = false;  // the picture is drawn anew this frame, from `picture`
+  DrawCommand command;  // the object's first command this frame (its text lives as long as the list)
+  // The object's commands as the picture shows them, valid until the plan's next update.
+  std::span<const DrawCommand> picture;
   PixelRect box;         // the window pixels the picture covers at its own size
   float resolution = 1;  // picture pixels per window pixel
   int pictureWidth = 0, pictureHeight = 0;
@@ -29,14 +33,16 @@ struct Layer {
   bool moved = false;  // placed otherwise than last frame, or drawn anew
 };
 
-// Splits each frame's draw list into what the canvas paints (the base) and layers. What changes
+// Splits each frame's draw list into what the canvas paints (the base) and layers, an object's
+// commands together (a circle's number moves with it: one picture, one animation). What changes
 // from one frame to the next floats as a layer, and stays up while its picture can stand for it:
 // a circle that slid is a layer when the next move slides it again, which then paints nothing on
 // the canvas. When the loop is about to rest, a picture that is scaled or faded is drawn anew
 // where it stands and every picture is put on whole pixels, so a resting screen shows what a
 // whole repaint draws, but for a piece that slid by a fraction of a pixel, which stands less than
-// half a pixel off. A command floats only where nothing painted on the canvas after it overlaps
-// it, so the stacking stays that of the list.
+// half a pixel off. An object floats only where nothing painted on the canvas after its first
+// command, and nothing else drawn between its commands, overlaps it, so the stacking stays that
+// of the list.
 class LayerPlan {
  public:
   static constexpr int kMostLayers = 64;
@@ -57,44 +63,57 @@ class LayerPlan {
   void Forget();
 
  private:
-  // A command as last drawn, with its own copy of the text.
-  struct Shot {
-    DrawCommand command;
-    std::string text;
-  };
   struct Placement {
     int z = 0;
     float x = 0, y = 0, scale = 0, opacity = 0;
     bool operator==(const Placement&) const = default;
   };
-  // A command of last frame, by its key.
+  // What last frame pictured as one (an object, or one command of an object split apart), by its
+  // key; its commands keep their own texts.
   struct Kept {
     std::uint64_t key = 0;
-    Shot last;
+    DrawList last;
     bool floating = false;
-    Placement placed;  // while floating
-    Shot picture;      // what the layer's picture shows, while floating
+    bool splits = false;  // an object that faded: each command floats apart from the next frame on
+    Placement placed;     // while floating
+    DrawList picture;     // what the layer's picture shows, while floating
     PixelRect box;
     float resolution = 1;
   };
   enum class Change { New, Same, Changed };
+  // The commands of one object in this frame, or one of them.
+  struct Group {
+    std::size_t first = 0, last = 0;
+    int count = 0;
+    std::uint64_t key = 0;
+    PixelRect bounds;  // what they all reach
+    Change change = Change::New;
+    bool candidate = false;
+    bool floats = false;
+    Kept* before = nullptr;  // last frame's, if it had the object
+  };
 
-  static Shot ShotOf(const DrawCommand& c);
+  // What is pictured as one, in `groups_`: each object's commands, or each of them.
+  void Gather(const DrawList& list);
+  // A copy of the group's commands, into `out`.
+  void Shoot(const DrawList& list, const Group& g, DrawList& out) const;
+  // Whether the group is the picture `p` scaled by some factor (set in `scale`), moved and faded
+  // alike: only then can the picture stand for it.
+  bool LooksLike(const DrawList& p, const DrawList& list, const Group& g, float& scale) const;
   // The stacking numbers of this frame's layers (`floats`), from last frame's (`stack`, where
   // `was` floating), in place.
   static void Restack(const std::vector<std::uint8_t>& floats, const std::vector<std::uint8_t>& was,
                       std::vector<int>& stack);
-  void Place(const DrawList& list, std::vector<std::uint8_t>& floats) const;
+  void Place(const DrawList& list);
 
-  const Kept* Find(std::uint64_t key);
+  Kept* Find(std::uint64_t key);
 
   std::vector<Kept> kept_;  // last frame's, in its order
   std::vector<Kept> next_;
-  std::size_t hint_ = 0;  // where Find looks first
-  std::vector<int> ordinals_;
-  std::vector<std::uint64_t> keys_;
-  std::vector<Change> changes_;
-  std::vector<std::uint8_t> candidates_;
+  std::size_t hint_ = 0;               // where Find looks first
+  std::vector<int> groupOf_;           // each command's group, -1 for none
+  std::vector<std::size_t> nextPart_;  // the object's next command, or the list's size
+  std::vector<Group> groups_;
   std::vector<PixelRect> bounds_;
   DrawList base_;
   std::vector<PixelRect> baseBounds_;

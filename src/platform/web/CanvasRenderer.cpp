@@ -65,7 +65,7 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest, int due) {
     if (l.redraw) {
       vw_layer_begin(static_cast<double>(l.key), l.pictureWidth, l.pictureHeight,
                      static_cast<float>(l.box.x0), static_cast<float>(l.box.y0), l.resolution);
-      Paint(l.command);
+      for (const DrawCommand& part : l.picture) Paint(part);
       vw_layer_end();
     }
     // Most layers stand still most frames, or go on along their tracks: only a new place costs a
