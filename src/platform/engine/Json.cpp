@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/engine/ReadsBack.h"
+
 namespace vintrel {
 
 void AppendJsonString(std::string& out, std::string_view text) {
@@ -136,15 +138,6 @@ std::string Nudge(std::string_view scientific, int step) {
   std::snprintf(text, sizeof text, "%s%c%s%se%c%02d", negative ? "-" : "", moved[0], count > 1 ? "." : "",
                 moved.c_str() + 1, exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
   return text;
-}
-
-template <class T>
-bool ReadsBack(const std::string& text, T value) {
-  if constexpr (sizeof(T) == sizeof(float)) {
-    return std::strtof(text.c_str(), nullptr) == value;
-  } else {
-    return std::strtod(text.c_str(), nullptr) == value;
-  }
 }
 
 template <class T>
