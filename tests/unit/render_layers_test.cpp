@@ -250,14 +250,25 @@ TEST(LayerPlan, AnObjectsCommandsFloatAsOnePicture) {
   ASSERT_NE(LayerOf(plan, 2), nullptr);
   EXPECT_TRUE(LayerOf(plan, 2)->redraw);
 
-  // Another piece drawn between the two and over the first keeps it on the canvas: the picture
-  // would show the number under it, or the circle over it.
+  // Another piece drawn between the two and over the first: as one picture the object would
+  // show the number under it or the circle over it, so its commands float apart, stacked as the
+  // list draws them.
   plan.Update(List({Clear(), Circle(2, 440, 300), Circle(3, 460, 300), Label(2, 440, 300, "4")}), kW, kH,
               false);
   plan.Update(List({Clear(), Circle(2, 450, 300), Circle(3, 460, 300), Label(2, 450, 300, "4")}), kW, kH,
               false);
-  EXPECT_EQ(LayerOf(plan, 2), nullptr);
-  EXPECT_EQ(plan.base().commands.size(), 4u);
+  ASSERT_EQ(plan.layers().size(), 3u);
+  const std::vector<Layer>& apart = plan.layers();
+  EXPECT_EQ(apart[0].command.id, 2u);
+  EXPECT_EQ(apart[1].command.id, 3u);
+  EXPECT_EQ(apart[2].command.kind, DrawCommand::Kind::Text);
+  EXPECT_TRUE(apart[0].z < apart[1].z && apart[1].z < apart[2].z);
+  EXPECT_EQ(apart[0].picture.size(), 1u);
+  // Apart again, it floats as one.
+  plan.Update(List({Clear(), Circle(2, 200, 300), Circle(3, 460, 300), Label(2, 200, 300, "4")}), kW, kH,
+              false);
+  ASSERT_NE(LayerOf(plan, 2), nullptr);
+  EXPECT_EQ(LayerOf(plan, 2)->picture.size(), 2u);
 }
 
 // Faded as one picture, a marker's number would not show through its circle as painting them,
@@ -436,33 +447,41 @@ TEST(LayerPlan, LayersNeverCoverWhatIsDrawnAboveThem) {
     layered += plan.layers().size();
     for (std::size_t k = 1; k < plan.layers().size(); ++k)
       ASSERT_LT(plan.layers()[k - 1].z, plan.layers()[k].z);
-    for (const Layer& l : plan.layers()) {
-      PixelRect b = BoundsOf(l.command, kW, kH);
-      for (const DrawCommand& part : l.picture) ASSERT_EQ(part.id, l.command.id);
-      for (const DrawCommand& c : list.commands) {
-        if (c.id != l.command.id) continue;
-        const PixelRect r = BoundsOf(c, kW, kH);
+    // Each layer's commands in the list: the object's, or the one it floats apart.
+    const std::size_t n = list.commands.size();
+    std::vector<int> layerOf(n, -1);
+    for (std::size_t a = 0; a < plan.layers().size(); ++a) {
+      const Layer& l = plan.layers()[a];
+      PixelRect b{kW, kH, 0, 0};
+      for (std::size_t i = l.at; i < n; ++i) {
+        if (list.commands[i].id != l.command.id || (l.picture.size() == 1 && i != l.at)) continue;
+        ASSERT_EQ(layerOf[i], -1);
+        layerOf[i] = static_cast<int>(a);
+        const PixelRect r = BoundsOf(list.commands[i], kW, kH);
         b = {std::min(b.x0, r.x0), std::min(b.y0, r.y0), std::max(b.x1, r.x1), std::max(b.y1, r.y1)};
       }
-      // Nothing of another object that the canvas paints after it, or that comes between its
-      // commands, overlaps it.
-      std::size_t last = l.at;
-      for (std::size_t i = l.at; i < list.commands.size(); ++i) {
-        if (list.commands[i].id == l.command.id) last = i;
-      }
-      for (std::size_t i = l.at + 1; i < list.commands.size(); ++i) {
-        const std::uint64_t id = list.commands[i].id;
-        if (id == l.command.id) continue;
-        const bool onCanvas = std::none_of(plan.layers().begin(), plan.layers().end(),
-                                           [id](const Layer& o) { return o.command.id == id; });
-        if (onCanvas || i < last) {
-          ASSERT_FALSE(BoundsOf(list.commands[i], kW, kH).Overlaps(b)) << "frame " << frame;
-        }
-      }
-      // The placed picture covers the command as it is drawn now.
+      // The placed picture covers the commands as they are drawn now.
       const float perPixel = l.scale * l.resolution;
       ASSERT_LE(l.x, static_cast<float>(b.x0) + 3);
       ASSERT_GE(l.x + perPixel * static_cast<float>(l.box.x1 - l.box.x0), static_cast<float>(b.x1) - 3);
+    }
+    // Wherever two commands overlap, the later one shows above: the canvas lies under every
+    // layer, and layers stack as their commands do.
+    for (std::size_t m = 0; m < n; ++m) {
+      if (layerOf[m] < 0) continue;
+      const int a = layerOf[m];
+      for (std::size_t k = 0; k < n; ++k) {
+        if (layerOf[k] == a || !Drawn(list.commands[k]) ||
+            !BoundsOf(list.commands[k], kW, kH).Overlaps(BoundsOf(list.commands[m], kW, kH))) {
+          continue;
+        }
+        if (layerOf[k] < 0) {
+          ASSERT_LT(k, m) << "frame " << frame << ": a layer covers what the canvas draws after it";
+        } else {
+          ASSERT_EQ(k < m, plan.layers()[static_cast<std::size_t>(layerOf[k])].z < plan.layers()[a].z)
+              << "frame " << frame;
+        }
+      }
     }
     if (frame % 50 == 49) {
       for (const Layer& l : plan.layers()) {

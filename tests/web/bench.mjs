@@ -72,11 +72,13 @@ async function openSite(url) {
   };
 }
 
+// Waits for the loop to rest, looking five times a second: each look is a task on the page's
+// main thread that the figures would count as the game's (at 25 ms, a sixth of a move's time).
 const idle = (page) =>
   page.evaluate(
     () =>
       new Promise((done) => {
-        const check = () => (!window.vintrelLoopRunning() ? done() : setTimeout(check, 25));
+        const check = () => (!window.vintrelLoopRunning() ? done() : setTimeout(check, 200));
         check();
       }),
   );

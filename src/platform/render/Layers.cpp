@@ -124,9 +124,11 @@ void LayerPlan::Place(const DrawList& list) {
       g.floats = g.candidate &&
                  std::none_of(above.begin(), above.end(), [&b](const PixelRect& r) { return r.Overlaps(b); });
       // Another's command drawn between its own would come out above or below the picture.
-      for (std::size_t k = g.first + 1; k < g.last && g.floats; ++k) {
-        g.floats = groupOf_[k] == at || !Drawn(list.commands[k]) || !bounds_[k].Overlaps(b);
+      g.crossed = false;
+      for (std::size_t k = g.first + 1; k < g.last && g.candidate && !g.crossed; ++k) {
+        g.crossed = groupOf_[k] != at && Drawn(list.commands[k]) && bounds_[k].Overlaps(b);
       }
+      g.floats = g.floats && !g.crossed;
     }
     if (at >= 0 && groups_[static_cast<std::size_t>(at)].floats) continue;
     if (Drawn(list.commands[i])) above.push_back(bounds_[i]);
@@ -196,32 +198,75 @@ void LayerPlan::Gather(const DrawList& list) {
       groups_.push_back(Group{i, i, 0, KeyOf(c.id, 0), {}});
     }
   }
-  // An object that faded, or whose commands floated apart last frame, floats as its commands.
+  for (std::size_t i = 0; i < n; ++i) {
+    if (groupOf_[i] < 0) continue;
+    Group& g = groups_[static_cast<std::size_t>(groupOf_[i])];
+    g.last = i;
+    ++g.count;
+    if (Drawn(list.commands[i])) g.bounds = Join(g.bounds, bounds_[i]);
+  }
+  // An object that faded floats as its commands from then on.
   const std::size_t objects = groups_.size();
   for (std::size_t at = 0; at < objects; ++at) {
-    const std::size_t first = groups_[at].first;
+    if (groups_[at].count < 2) continue;
     const std::uint64_t key = groups_[at].key;
-    const bool several = nextPart_[first] < n;
-    const Kept* whole = several ? Find(key) : nullptr;
-    const bool apart = several && (whole != nullptr ? whole->splits : Find(key + 1) != nullptr);
-    std::size_t part = 0;
-    for (std::size_t i = first; i < n;) {
-      const std::size_t next = nextPart_[i];
-      if (apart && i != first) {
-        groupOf_[i] = static_cast<int>(groups_.size());
-        groups_.push_back(Group{i, i, 0, 0, {}});
-      }
-      Group& g = groups_[static_cast<std::size_t>(groupOf_[i])];
-      if (apart) {
-        nextPart_[i] = n;
-        g.key = KeyOf(key >> 6, ++part);
-      }
-      g.last = i;
-      ++g.count;
-      if (Drawn(list.commands[i])) g.bounds = Join(g.bounds, bounds_[i]);
-      i = next;
+    const Kept* whole = Find(key);
+    const Kept* part = whole == nullptr ? Find(key + 1) : nullptr;
+    if ((whole != nullptr && whole->splits) || (part != nullptr && part->splits)) {
+      const std::size_t from = groups_.size();
+      Split(list, at);
+      groups_[at].faded = true;
+      for (std::size_t unit = from; unit < groups_.size(); ++unit) groups_[unit].faded = true;
     }
   }
+}
+
+void LayerPlan::Split(const DrawList& list, std::size_t at) {
+  const std::size_t n = list.commands.size();
+  const std::uint64_t id = groups_[at].key >> 6;
+  std::size_t part = 0;
+  for (std::size_t i = groups_[at].first; i < n;) {
+    const std::size_t next = nextPart_[i];
+    nextPart_[i] = n;
+    if (part > 0) {
+      groupOf_[i] = static_cast<int>(groups_.size());
+      groups_.push_back(Group{});
+    }
+    Group& g = groups_[static_cast<std::size_t>(groupOf_[i])];
+    g = Group{i, i, 1, KeyOf(id, ++part), Drawn(list.commands[i]) ? bounds_[i] : PixelRect{}};
+    i = next;
+  }
+}
+
+void LayerPlan::Match(const DrawList& list, Group& g, int& arrivals) {
+  g.before = Find(g.key);
+  if (g.before == nullptr) {
+    arrivals += g.count;
+    return;
+  }
+  const Kept& k = *g.before;
+  bool same = k.last.commands.size() == static_cast<std::size_t>(g.count);
+  std::size_t at = 0;
+  for (std::size_t i = g.first; same && i < list.commands.size(); i = nextPart_[i], ++at) {
+    same = k.last.commands[at] == list.commands[i];
+  }
+  g.change = same ? Change::Same : Change::Changed;
+  g.was = k.floating;
+  g.z = k.placed.z;
+}
+
+// What may float: what changed, what arrived with only a few others, what floats already.
+void LayerPlan::Consider(const DrawList& list, Group& g, int arrivals) const {
+  const PixelRect& b = g.bounds;
+  // A picture clipped by the window's edge would show the clipped part missing once it moves.
+  const bool inside = b.x0 > 0 && b.y0 > 0 && b.x1 < width_ && b.y1 < height_;
+  bool drawn = true;
+  for (std::size_t i = g.first; drawn && i < list.commands.size(); i = nextPart_[i]) {
+    drawn = Drawn(list.commands[i]) && SizeOf(list.commands[i]) > 0;
+  }
+  const long long mostArea = static_cast<long long>(width_) * height_ / kMostAreaShare;
+  g.candidate = g.key != 0 && drawn && inside && b.area() <= mostArea &&
+                (g.was || g.change == Change::Changed || (g.change == Change::New && arrivals <= kNewAtOnce));
 }
 
 void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
@@ -235,52 +280,46 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
   const std::size_t n = list.commands.size();
   Gather(list);
 
-  // Which of last frame's objects each one is, and how it changed.
+  // Which of last frame's each one is, and how it changed; what may float.
   int arrivals = 0;
-  const std::size_t objects = groups_.size();
-  std::vector<std::uint8_t> floats(n, 0), wasFloating(n, 0);
-  std::vector<int> stack(n,
-                         0);  // by an object's first command: last frame's stacking number, then this one's
-  for (Group& g : groups_) {
-    g.before = Find(g.key);
-    if (g.before == nullptr) {
-      arrivals += g.count;
-      continue;
-    }
-    const Kept& k = *g.before;
-    bool same = k.last.commands.size() == static_cast<std::size_t>(g.count);
-    std::size_t at = 0;
-    for (std::size_t i = g.first; same && i < n; i = nextPart_[i], ++at) {
-      same = k.last.commands[at] == list.commands[i];
-    }
-    g.change = same ? Change::Same : Change::Changed;
-    wasFloating[g.first] = k.floating;
-    stack[g.first] = k.placed.z;
-  }
-
-  // What may float: what changed, what arrived with only a few others, what floats already.
-  const long long mostArea = static_cast<long long>(width) * height / kMostAreaShare;
+  for (Group& g : groups_) Match(list, g, arrivals);
   std::size_t floating = 0;
-  for (std::size_t at = 0; at < objects && !fresh; ++at) {
-    Group& g = groups_[at];
-    const PixelRect& b = g.bounds;
-    // A picture clipped by the window's edge would show the clipped part missing once it moves.
-    const bool inside = b.x0 > 0 && b.y0 > 0 && b.x1 < width && b.y1 < height;
-    bool drawn = true;
-    for (std::size_t i = g.first; drawn && i < n; i = nextPart_[i]) {
-      drawn = Drawn(list.commands[i]) && SizeOf(list.commands[i]) > 0;
-    }
-    if (g.key == 0 || !drawn || !inside || b.area() > mostArea) continue;
-    g.candidate = wasFloating[g.first] || g.change == Change::Changed ||
-                  (g.change == Change::New && arrivals <= kNewAtOnce);
-    if (g.candidate) ++floating;
+  for (Group& g : groups_) {
+    if (!fresh) Consider(list, g, arrivals);
+    floating += g.candidate ? 1 : 0;
   }
   if (floating > static_cast<std::size_t>(kMostLayers)) {
     for (Group& g : groups_) g.candidate = false;
   }
-
   Place(list);
-  for (const Group& g : groups_) floats[g.first] = g.floats;
+  // An object that another's command, drawn between its own, overlaps floats as its commands
+  // this frame (a piece popping up beside one sliding off, every circle drawn before every
+  // number): as one picture it would come out wholly above or below the other.
+  const std::size_t objects = groups_.size();
+  bool split = false;
+  for (std::size_t at = 0; at < objects; ++at) {
+    if (!groups_[at].crossed) continue;
+    const std::size_t from = groups_.size();
+    Split(list, at);
+    // Its commands may float as the object could: they arrive with it, not as others.
+    int also = 0;
+    Match(list, groups_[at], also);
+    Consider(list, groups_[at], 0);
+    for (std::size_t unit = from; unit < groups_.size(); ++unit) {
+      Match(list, groups_[unit], also);
+      Consider(list, groups_[unit], 0);
+    }
+    split = true;
+  }
+  if (split) Place(list);
+
+  std::vector<std::uint8_t> floats(n, 0), wasFloating(n, 0);
+  std::vector<int> stack(n, 0);  // by a group's first command: last frame's stacking number, then this one's
+  for (const Group& g : groups_) {
+    floats[g.first] = g.floats;
+    wasFloating[g.first] = g.was;
+    stack[g.first] = g.z;
+  }
   Restack(floats, wasFloating, stack);
   for (std::size_t i = 0; i < n; ++i) {
     const DrawCommand& c = list.commands[i];
@@ -291,10 +330,11 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
       baseBounds_.push_back(Drawn(c) ? bounds_[i] : PixelRect{});
     }
     if (g == nullptr || g->first != i) continue;
-    const bool was = wasFloating[i];
+    const bool was = g->was;
     next_.push_back(g->before != nullptr ? std::move(*g->before) : Kept{});
     Kept& k = next_.back();
     k.key = g->key;
+    k.splits = g->faded;
     if (!g->floats) {
       if (was) dropped_.push_back(k.key);
       k.floating = false;

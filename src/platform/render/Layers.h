@@ -37,12 +37,14 @@ struct Layer {
 // commands together (a circle's number moves with it: one picture, one animation). What changes
 // from one frame to the next floats as a layer, and stays up while its picture can stand for it:
 // a circle that slid is a layer when the next move slides it again, which then paints nothing on
-// the canvas. When the loop is about to rest, a picture that is scaled or faded is drawn anew
-// where it stands and every picture is put on whole pixels, so a resting screen shows what a
-// whole repaint draws, but for a piece that slid by a fraction of a pixel, which stands less than
-// half a pixel off. An object floats only where nothing painted on the canvas after its first
-// command, and nothing else drawn between its commands, overlaps it, so the stacking stays that
-// of the list.
+// the canvas. A sliding piece is pictured where it lands. When the loop is about to rest, a
+// picture that is scaled or faded is drawn anew where it stands and every picture is put on whole
+// pixels, so a resting screen shows what a whole repaint draws, but for a piece pictured before
+// an earlier slide, which stands less than half a pixel off. A layer floats only where nothing
+// painted on the canvas after it overlaps it, so the stacking stays that of the list; an object
+// that another's command drawn between its own overlaps floats as its commands that frame, and
+// one that fades from then on (faded as one picture, its parts would not show through each other
+// as painting shows them).
 class LayerPlan {
  public:
   static constexpr int kMostLayers = 64;
@@ -74,7 +76,7 @@ class LayerPlan {
     std::uint64_t key = 0;
     DrawList last;
     bool floating = false;
-    bool splits = false;  // an object that faded: each command floats apart from the next frame on
+    bool splits = false;  // an object that faded: its commands float apart from the next frame on
     Placement placed;     // while floating
     DrawList picture;     // what the layer's picture shows, while floating
     PixelRect box;
@@ -88,13 +90,22 @@ class LayerPlan {
     std::uint64_t key = 0;
     PixelRect bounds;  // what they all reach
     Change change = Change::New;
+    bool was = false;  // floating last frame
+    int z = 0;         // last frame's stacking number
     bool candidate = false;
     bool floats = false;
+    bool crossed = false;    // another's command between its own overlaps it
+    bool faded = false;      // a command of an object that faded, floating apart for good
     Kept* before = nullptr;  // last frame's, if it had the object
   };
 
   // What is pictured as one, in `groups_`: each object's commands, or each of them.
   void Gather(const DrawList& list);
+  // The object of group `at` as one group a command.
+  void Split(const DrawList& list, std::size_t at);
+  // Which of last frame's the group is, and how it changed; `arrivals` counts new commands.
+  void Match(const DrawList& list, Group& g, int& arrivals);
+  void Consider(const DrawList& list, Group& g, int arrivals) const;
   // A copy of the group's commands, into `out`.
   void Shoot(const DrawList& list, const Group& g, DrawList& out) const;
   // Whether the group is the picture `p` scaled by some factor (set in `scale`), moved and faded
