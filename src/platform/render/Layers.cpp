@@ -393,9 +393,9 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
       layer.y = k.placed.y;
     }
     if (rest) {
-      // And on whole pixels, never resampled: a piece that slid by a fraction of a pixel stands
-      // less than half a pixel from where painting it puts it. Drawing the pictures of every
-      // piece that slid anew would cost more than sinking them into the canvas did.
+      // And on whole pixels, never resampled: a piece pictured where it landed stands exactly
+      // where painting puts it; one pictured before an earlier slide, by less than half a pixel
+      // off (drawing every such picture anew would cost more than sinking them did).
       layer.x = std::round(layer.x);
       layer.y = std::round(layer.y);
     }
