@@ -66,6 +66,19 @@ test("each scene painted by changed rectangles looks as painted whole", async (t
 // the same frame shows.
 test("a frame in the middle of a move looks as painted whole", async () => {
   const {context, page, cdp, errors} = await openPhone(env.browser, `${env.site.url}?seed=9`);
+  // Every picture handed to a canvas of the page has the size of the canvas's first: the browser
+  // makes a canvas's buffers anew, slowly, when their size changes.
+  await page.evaluate(() => {
+    const sizes = new WeakMap();
+    window.resized = [];
+    const hand = ImageBitmapRenderingContext.prototype.transferFromImageBitmap;
+    ImageBitmapRenderingContext.prototype.transferFromImageBitmap = function (bitmap) {
+      const size = bitmap.width + "x" + bitmap.height;
+      if (sizes.has(this) && sizes.get(this) !== size) window.resized.push(sizes.get(this) + " to " + size);
+      sizes.set(this, size);
+      return hand.call(this, bitmap);
+    };
+  });
   await press(page, "FourStart");
   await page.waitForFunction(() => window.vintrelState().scene === "Game");
   await waitIdle(page);
@@ -105,6 +118,7 @@ test("a frame in the middle of a move looks as painted whole", async () => {
   assert.ok(layered >= 6, `only ${layered} of the held frames had layers`);
   assert.ok(tracked >= 2, `only ${tracked} of the held frames had layers on tracks`);
   assert.equal(await page.evaluate(() => document.getAnimations().length), 0, "an animation outlived the rest");
+  assert.deepEqual(await page.evaluate(() => window.resized), [], "canvases given pictures of another size");
   noErrors(errors);
   await context.close();
 });

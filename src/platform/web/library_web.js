@@ -207,15 +207,14 @@ mergeInto(LibraryManager.library, {
     if (!Module.vwCanvas) {
       const canvas = document.querySelector(UTF8ToString(selector));
       const whole = new URLSearchParams(location.search).get("paint") === "whole";
-      const picture = new OffscreenCanvas(1, 1);
       Module.vwCanvas = {
         element: canvas,
         ctx: null,
         drawing: null,
         tiles: [],
         tileBox: null,
-        picture: picture,
-        pictureCtx: picture.getContext("2d"),
+        pictures: new Map(),  // offscreen canvases to paint pictures on, by size
+        picture: null,
         fill: "",
         font: "",
         whole: whole,
@@ -383,44 +382,92 @@ mergeInto(LibraryManager.library, {
     for (let i = 0; i < lines.length; ++i) ctx.fillText(lines[i], left, top + (i * LINE + ASCENT) * size);
   },
 
+  // An offscreen canvas of this size to paint a picture on. Resizing a canvas costs the browser
+  // far more than painting one (its next picture is a new buffer, made in another process), so
+  // pictures are painted on canvases kept by size, the few used last. Handing a picture over
+  // leaves its canvas clear.
+  $vwPicture: function (c, width, height) {
+    const size = width + "x" + height;
+    let picture = c.pictures.get(size);
+    if (picture) {
+      c.pictures.delete(size);
+    } else {
+      const canvas = new OffscreenCanvas(width, height);
+      picture = {canvas: canvas, ctx: canvas.getContext("2d")};
+      if (c.pictures.size >= 12) c.pictures.delete(c.pictures.keys().next().value);
+    }
+    c.pictures.set(size, picture);
+    return picture;
+  },
+
+  // A canvas for a layer's picture of this size: a dropped layer's of that size, else a new one.
+  // The browser hands a canvas's pictures on in buffers that it reuses while their size stays
+  // and makes anew (slowly, in another process) when it changes: so no canvas changes size.
+  $vwCanvasOfSize: function (c, width, height) {
+    const i = c.spare.findIndex((s) => s.element.width === width && s.element.height === height);
+    if (i >= 0) return c.spare.splice(i, 1)[0];
+    const element = document.createElement("canvas");
+    element.width = width;
+    element.height = height;
+    // A CSS pixel per picture pixel, which vw_layer_place scales: the page's layout rounds a size
+    // in fractions of a CSS pixel, and the compositor would resample the picture to fit.
+    element.style.width = width + "px";
+    element.style.height = height + "px";
+    return {element: element, shown: element.getContext("bitmaprenderer")};
+  },
+
+  // A dropped layer's canvas, kept for a later one; the oldest go.
+  $vwSpare: function (c, canvas) {
+    c.spare.push(canvas);
+    if (c.spare.length > 24) c.spare.shift();
+  },
+
   // Layers: a canvas each, in a box over the game's canvas that touches pass through. The
-  // compositor moves, scales and fades them; a style is written only when it changed.
-  vw_layer_begin__deps: ["$vwBox", "$vwDrawOn"],
+  // compositor moves, scales and fades them; a style is written only when it changed. A
+  // picture's canvas may be wider and taller than what it shows: the rest is clear, and a
+  // layer is scaled from its top left.
+  vw_layer_begin__deps: ["$vwBox", "$vwDrawOn", "$vwPicture", "$vwCanvasOfSize", "$vwSpare"],
   vw_layer_begin: function (key, width, height, x0, y0, resolution) {
     const c = Module.vwCanvas;
+    // Sizes in steps of 128 pixels: a circle, the marker and a button come in one or two.
+    width = (width + 127) & ~127;
+    height = (height + 127) & ~127;
     let layer = c.layers.get(key);
     if (!layer) {
       if (!c.box) c.box = vwBox(c, "layers");
-      const spare = c.spare.pop();
-      const element = spare ? spare.element : document.createElement("canvas");
-      c.box.appendChild(element);
-      layer = {element: element, shown: spare ? spare.shown : element.getContext("bitmaprenderer"), transform: "", opacity: "", z: ""};
+      const canvas = vwCanvasOfSize(c, width, height);
+      c.box.appendChild(canvas.element);
+      layer = {element: canvas.element, shown: canvas.shown, transform: "", opacity: "", z: ""};
       c.layers.set(key, layer);
+    } else if (layer.element.width !== width || layer.element.height !== height) {
+      // A picture of another size: a canvas of that size takes the layer's place, and its track.
+      const canvas = vwCanvasOfSize(c, width, height);
+      const style = canvas.element.style;
+      style.transform = layer.transform;
+      style.opacity = layer.opacity;
+      style.zIndex = layer.z;
+      const track = layer.track;
+      if (track) {
+        layer.track = canvas.element.animate(track.effect.getKeyframes(), track.effect.getTiming());
+        layer.track.currentTime = track.currentTime;
+        track.cancel();
+      }
+      layer.element.replaceWith(canvas.element);
+      vwSpare(c, {element: layer.element, shown: layer.shown});
+      layer.element = canvas.element;
+      layer.shown = canvas.shown;
     }
-    const e = layer.element;
-    if (e.width !== width || e.height !== height) {
-      e.width = width;
-      e.height = height;
-    }
-    // A CSS pixel per picture pixel, which vw_layer_place scales: the page's layout rounds a size
-    // in fractions of a CSS pixel, and the compositor would resample the picture to fit.
-    const size = [width + "px", height + "px"];
-    if (size[0] !== e.style.width) e.style.width = size[0];
-    if (size[1] !== e.style.height) e.style.height = size[1];
-    // One offscreen canvas paints every picture; handing the last one over left it clear.
-    const p = c.picture;
-    if (p.width !== width || p.height !== height) {
-      p.width = width;
-      p.height = height;
-    }
-    c.pictureCtx.setTransform(resolution, 0, 0, resolution, -x0 * resolution, -y0 * resolution);
-    vwDrawOn(c, c.pictureCtx, layer);
+    const p = vwPicture(c, width, height);
+    p.ctx.setTransform(resolution, 0, 0, resolution, -x0 * resolution, -y0 * resolution);
+    c.picture = p.canvas;
+    vwDrawOn(c, p.ctx, layer);
   },
 
   vw_layer_end__deps: ["$vwDrawOn"],
   vw_layer_end: function () {
     const c = Module.vwCanvas;
     c.drawing.shown.transferFromImageBitmap(c.picture.transferToImageBitmap());
+    c.picture = null;
     vwDrawOn(c, null, null);
   },
 
@@ -476,7 +523,7 @@ mergeInto(LibraryManager.library, {
     layer.track = layer.element.animate(keys, {duration: (frames * 1000) / 60, fill: "forwards"});
   },
 
-  vw_layer_drop__deps: ["$vwEndTrack"],
+  vw_layer_drop__deps: ["$vwEndTrack", "$vwSpare"],
   vw_layer_drop: function (key) {
     const c = Module.vwCanvas;
     const layer = c.layers.get(key);
@@ -484,6 +531,6 @@ mergeInto(LibraryManager.library, {
     vwEndTrack(layer);
     layer.element.remove();
     c.layers.delete(key);
-    if (c.spare.length < 64) c.spare.push({element: layer.element, shown: layer.shown});
+    vwSpare(c, {element: layer.element, shown: layer.shown});
   },
 });
