@@ -437,7 +437,7 @@ mergeInto(LibraryManager.library, {
       if (!c.box) c.box = vwBox(c, "layers");
       const canvas = vwCanvasOfSize(c, width, height);
       c.box.appendChild(canvas.element);
-      layer = {element: canvas.element, shown: canvas.shown, transform: "", opacity: "", z: ""};
+      layer = {element: canvas.element, shown: canvas.shown, transform: "", opacity: "", z: "", tracks: []};
       c.layers.set(key, layer);
     } else if (layer.element.width !== width || layer.element.height !== height) {
       // A picture of another size: a canvas of that size takes the layer's place, and its track.
@@ -446,12 +446,12 @@ mergeInto(LibraryManager.library, {
       style.transform = layer.transform;
       style.opacity = layer.opacity;
       style.zIndex = layer.z;
-      const track = layer.track;
-      if (track) {
-        layer.track = canvas.element.animate(track.effect.getKeyframes(), track.effect.getTiming());
-        layer.track.currentTime = track.currentTime;
+      layer.tracks = layer.tracks.map((track) => {
+        const moved = canvas.element.animate(track.effect.getKeyframes(), track.effect.getTiming());
+        moved.currentTime = track.currentTime;
         track.cancel();
-      }
+        return moved;
+      });
       layer.element.replaceWith(canvas.element);
       vwSpare(c, {element: layer.element, shown: layer.shown});
       layer.element = canvas.element;
@@ -473,8 +473,8 @@ mergeInto(LibraryManager.library, {
 
   // A placement ends the layer's track: the animation's effect gives way to the style again.
   $vwEndTrack: function (layer) {
-    if (layer.track) layer.track.cancel();
-    layer.track = null;
+    for (const track of layer.tracks) track.cancel();
+    layer.tracks = [];
   },
 
   vw_layer_place__deps: ["$vwEndTrack", "$vwStack"],
@@ -501,26 +501,95 @@ mergeInto(LibraryManager.library, {
     if (layer) vwStack(layer, z);
   },
 
-  // The compositor plays the track's placements, one keyframe per logic frame, from this frame on.
-  vw_layer_track__deps: ["$vwEndTrack", "$vwStack"],
+  // The compositor plays the track's placements from this frame on, a logic frame apart. Each
+  // keyframe costs the page a transform to read, so a run of placements that one cubic curve of
+  // time takes through (within a fiftieth of a pixel) is one keyframe with that curve as its
+  // easing: a slide's ease-out, a steady rise, a growth that speeds up, a piece standing where
+  // it landed. The curve's x control points at 1/3 and 2/3 make its time run evenly.
+  $vwTrackKeys: function (p, frames, hair) {
+    const basis = (t) => [3 * (1 - t) * (1 - t) * t, 3 * (1 - t) * t * t, t * t * t];
+    // The easing (y1, y2) that takes every channel from frame a to frame c, or null.
+    const fit = (a, c) => {
+      const n = c - a;
+      let r = 0;
+      let most = 0;
+      for (let i = 0; i < 4; ++i) {
+        const d = Math.abs(p[4 * c + i] - p[4 * a + i]) / hair[i];
+        if (d > most) [r, most] = [i, d];
+      }
+      let y1 = 1 / 3;
+      let y2 = 2 / 3;
+      if (most > 1 && n > 2) {
+        // Least squares on the channel that changes most, then every channel is checked.
+        let s11 = 0, s12 = 0, s22 = 0, t1 = 0, t2 = 0;
+        for (let f = a + 1; f < c; ++f) {
+          const [b1, b2, b3] = basis((f - a) / n);
+          const rest = (p[4 * f + r] - p[4 * a + r]) / (p[4 * c + r] - p[4 * a + r]) - b3;
+          s11 += b1 * b1;
+          s12 += b1 * b2;
+          s22 += b2 * b2;
+          t1 += b1 * rest;
+          t2 += b2 * rest;
+        }
+        const det = s11 * s22 - s12 * s12;
+        if (Math.abs(det) > 1e-12) {
+          y1 = (t1 * s22 - t2 * s12) / det;
+          y2 = (s11 * t2 - s12 * t1) / det;
+        }
+      }
+      for (let f = a + 1; f < c; ++f) {
+        const [b1, b2, b3] = basis((f - a) / n);
+        const gone = y1 * b1 + y2 * b2 + b3;
+        for (let i = 0; i < 4; ++i) {
+          if (Math.abs(p[4 * a + i] + (p[4 * c + i] - p[4 * a + i]) * gone - p[4 * f + i]) > hair[i]) return null;
+        }
+      }
+      return [y1, y2];
+    };
+    const keys = [];
+    let a = 0;
+    while (a < frames) {
+      let c = a + 1;
+      let curve = [1 / 3, 2 / 3];
+      // Three placements in a row lie on many such curves: a fit needs four.
+      for (let next = c + 1; next <= frames; ++next) {
+        const found = fit(a, next);
+        if (found) [c, curve] = [next, found];
+        else if (next - a > 3) break;
+      }
+      keys.push({frame: a, easing: "cubic-bezier(" + 1 / 3 + "," + curve[0] + "," + 2 / 3 + "," + curve[1] + ")"});
+      a = c;
+    }
+    keys.push({frame: frames, easing: "linear"});
+    return keys;
+  },
+
+  vw_layer_track__deps: ["$vwEndTrack", "$vwStack", "$vwTrackKeys"],
   vw_layer_track: function (key, z, placements, frames, cssPerPixel) {
     const layer = Module.vwCanvas.layers.get(key);
     if (!layer) return;
     vwEndTrack(layer);
     vwStack(layer, z);
     const p = HEAPF32.subarray(placements >> 2, (placements >> 2) + 4 * (frames + 1));
-    const same = (a, b) => p[a] === p[b] && p[a + 1] === p[b + 1] && p[a + 2] === p[b + 2] && p[a + 3] === p[b + 3];
-    const keys = [];
-    // A run of equal placements (a slide that landed) needs only its ends.
-    for (let k = 0; k < p.length; k += 4) {
-      if (k > 0 && k + 4 < p.length && same(k, k - 4) && same(k, k + 4)) continue;
-      keys.push({
-        transform: "translate(" + p[k] * cssPerPixel + "px," + p[k + 1] * cssPerPixel + "px) scale(" + p[k + 2] * cssPerPixel + ")",
-        opacity: p[k + 3],
-        offset: k / 4 / frames,
-      });
+    // x and y in window pixels, scale in window pixels per picture pixel, opacity. A fade runs
+    // on a curve of its own: a marker rises on one curve and fades on another.
+    const hair = [0.02, 0.02, 0.02 / Math.max(layer.element.width, layer.element.height), 1 / 1024];
+    let fades = false;
+    for (let f = 1; f <= frames; ++f) fades = fades || Math.abs(p[4 * f + 3] - p[3]) > hair[3];
+    const timing = {duration: (frames * 1000) / 60, fill: "forwards"};
+    const play = (channels, keyframe) => {
+      const only = new Float32Array(p.length);
+      for (let k = 0; k < p.length; k += 4) for (const i of channels) only[k + i] = p[k + i];
+      const keys = vwTrackKeys(only, frames, hair).map((k) => Object.assign(keyframe(4 * k.frame), {offset: k.frame / frames, easing: k.easing}));
+      layer.tracks.push(layer.element.animate(keys, timing));
+    };
+    const transform = (k) => "translate(" + p[k] * cssPerPixel + "px," + p[k + 1] * cssPerPixel + "px) scale(" + p[k + 2] * cssPerPixel + ")";
+    if (fades) {
+      play([0, 1, 2], (k) => ({transform: transform(k)}));
+      play([3], (k) => ({opacity: p[k + 3]}));
+    } else {
+      play([0, 1, 2, 3], (k) => ({transform: transform(k), opacity: p[k + 3]}));
     }
-    layer.track = layer.element.animate(keys, {duration: (frames * 1000) / 60, fill: "forwards"});
   },
 
   vw_layer_drop__deps: ["$vwEndTrack", "$vwSpare"],
