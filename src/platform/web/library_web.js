@@ -506,25 +506,30 @@ mergeInto(LibraryManager.library, {
   // time takes through (within a fiftieth of a pixel) is one keyframe with that curve as its
   // easing: a slide's ease-out, a steady rise, a growth that speeds up, a piece standing where
   // it landed. The curve's x control points at 1/3 and 2/3 make its time run evenly.
-  $vwTrackKeys: function (p, frames, hair) {
-    const basis = (t) => [3 * (1 - t) * (1 - t) * t, 3 * (1 - t) * t * t, t * t * t];
-    // The easing (y1, y2) that takes every channel from frame a to frame c, or null.
-    const fit = (a, c) => {
+  $vwTrackKeys: function (p, frames, hair, channels = [0, 1, 2, 3]) {
+    let y1 = 0;
+    let y2 = 0;
+    // Whether one easing (left in y1, y2) takes the channels from frame a to frame c.
+    const fits = (a, c) => {
       const n = c - a;
-      let r = 0;
-      let most = 0;
-      for (let i = 0; i < 4; ++i) {
+      let r = -1;
+      let most = 1;
+      for (const i of channels) {
         const d = Math.abs(p[4 * c + i] - p[4 * a + i]) / hair[i];
         if (d > most) [r, most] = [i, d];
       }
-      let y1 = 1 / 3;
-      let y2 = 2 / 3;
-      if (most > 1 && n > 2) {
+      y1 = 1 / 3;
+      y2 = 2 / 3;
+      if (r >= 0 && n > 2) {
         // Least squares on the channel that changes most, then every channel is checked.
         let s11 = 0, s12 = 0, s22 = 0, t1 = 0, t2 = 0;
+        const from = p[4 * a + r];
+        const span = p[4 * c + r] - from;
         for (let f = a + 1; f < c; ++f) {
-          const [b1, b2, b3] = basis((f - a) / n);
-          const rest = (p[4 * f + r] - p[4 * a + r]) / (p[4 * c + r] - p[4 * a + r]) - b3;
+          const t = (f - a) / n;
+          const b1 = 3 * (1 - t) * (1 - t) * t;
+          const b2 = 3 * (1 - t) * t * t;
+          const rest = (p[4 * f + r] - from) / span - t * t * t;
           s11 += b1 * b1;
           s12 += b1 * b2;
           s22 += b2 * b2;
@@ -538,27 +543,38 @@ mergeInto(LibraryManager.library, {
         }
       }
       for (let f = a + 1; f < c; ++f) {
-        const [b1, b2, b3] = basis((f - a) / n);
-        const gone = y1 * b1 + y2 * b2 + b3;
-        for (let i = 0; i < 4; ++i) {
-          if (Math.abs(p[4 * a + i] + (p[4 * c + i] - p[4 * a + i]) * gone - p[4 * f + i]) > hair[i]) return null;
+        const t = (f - a) / n;
+        const gone = 3 * (1 - t) * (1 - t) * t * y1 + 3 * (1 - t) * t * t * y2 + t * t * t;
+        for (const i of channels) {
+          if (Math.abs(p[4 * a + i] + (p[4 * c + i] - p[4 * a + i]) * gone - p[4 * f + i]) > hair[i]) return false;
         }
       }
-      return [y1, y2];
+      return true;
     };
     const keys = [];
     let a = 0;
     while (a < frames) {
-      let c = a + 1;
+      // The longest stretch from a that fits: three frames on (four placements: three lie on
+      // many such curves), twice as far while it fits, then halved back between the last that
+      // fit and the first that did not.
+      let good = a + 1;
       let curve = [1 / 3, 2 / 3];
-      // Three placements in a row lie on many such curves: a fit needs four.
-      for (let next = c + 1; next <= frames; ++next) {
-        const found = fit(a, next);
-        if (found) [c, curve] = [next, found];
-        else if (next - a > 3) break;
+      let bad = frames + 1;
+      for (let n = 3; good < frames; n *= 2) {
+        const c = Math.min(a + n, frames);
+        if (!fits(a, c)) {
+          bad = c;
+          break;
+        }
+        [good, curve] = [c, [y1, y2]];
+      }
+      while (bad - good > 1) {
+        const c = (good + bad) >> 1;
+        if (fits(a, c)) [good, curve] = [c, [y1, y2]];
+        else bad = c;
       }
       keys.push({frame: a, easing: "cubic-bezier(" + 1 / 3 + "," + curve[0] + "," + 2 / 3 + "," + curve[1] + ")"});
-      a = c;
+      a = good;
     }
     keys.push({frame: frames, easing: "linear"});
     return keys;
@@ -578,9 +594,7 @@ mergeInto(LibraryManager.library, {
     for (let f = 1; f <= frames; ++f) fades = fades || Math.abs(p[4 * f + 3] - p[3]) > hair[3];
     const timing = {duration: (frames * 1000) / 60, fill: "forwards"};
     const play = (channels, keyframe) => {
-      const only = new Float32Array(p.length);
-      for (let k = 0; k < p.length; k += 4) for (const i of channels) only[k + i] = p[k + i];
-      const keys = vwTrackKeys(only, frames, hair).map((k) => Object.assign(keyframe(4 * k.frame), {offset: k.frame / frames, easing: k.easing}));
+      const keys = vwTrackKeys(p, frames, hair, channels).map((k) => Object.assign(keyframe(4 * k.frame), {offset: k.frame / frames, easing: k.easing}));
       layer.tracks.push(layer.element.animate(keys, timing));
     };
     const transform = (k) => "translate(" + p[k] * cssPerPixel + "px," + p[k + 1] * cssPerPixel + "px) scale(" + p[k + 2] * cssPerPixel + ")";
