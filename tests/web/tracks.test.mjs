@@ -71,11 +71,18 @@ test("steady and eased tracks need a keyframe for each stretch of one curve", ()
 
 test("any track, however it bends, is played within a hair", () => {
   let seed = 7;
-  const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
+  const random = () => (seed = (Math.imul(seed, 1664525) + 1013904223) >>> 0) / 2 ** 32;
   for (let n = 0; n < 200; ++n) {
     const frames = 1 + Math.floor(random() * 90);
-    // Pieces of curves, jumps and jitter of a few pixels: a track the game's steps drifted from.
-    const p = track(frames, (f) => [0, 1, 2, 3].map((i) => (i === 2 ? 1 : 100) * Math.sin(f / (3 + i + 10 * random())) + (random() < 0.1 ? random() * 5 : 0)));
+    // Waves of every pace on each channel, and jumps of a few pixels here and there: a track the
+    // game's steps drifted from.
+    const waves = [0, 1, 2, 3].map((i) => ({size: i === 2 ? 1 : 100, pace: 1 / (2 + 20 * random())}));
+    const jumps = new Map([...Array(3)].map(() => [Math.floor(random() * frames), 5 * random()]));
+    let jumped = 0;
+    const p = track(frames, (f) => {
+      jumped += jumps.get(f) ?? 0;
+      return waves.map((w) => w.size * Math.sin(f * w.pace) + jumped);
+    });
     assertPlayedWithinHair(p, frames, trackKeys(p, frames, HAIR), `random track ${n}`);
   }
 });
