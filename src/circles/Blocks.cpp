@@ -2,6 +2,7 @@
 
 #include "circles/CircleAnimations.h"
 #include "game/GameMg.h"
+#include "platform/engine/FrameClock.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 
@@ -22,21 +23,33 @@ void Blocks::Start() {
   StartCoroutine(StopPopup());
 }
 
+namespace {
+
+// The pop-up grows for this long, then StopPopup stops it: its first step and one a frame until
+// then.
+constexpr double kPopUpSeconds = 0.2;
+
+}  // namespace
+
 Routine Blocks::StopPopup() {
   const RoutineHandle popup = StartCoroutine(PopUpblock(true));
-  co_await Seconds{0.2};
+  co_await Seconds{kPopUpSeconds};
   StopCoroutine(popup);
+  PlanMotion(*this, {});
   co_await NextFrame{};
 }
 
 Routine Blocks::PopUpblock(bool Popup) {
   if (!Popup) co_return;
   float i = 1.0f;
+  auto left = static_cast<int>(FramesFor(kPopUpSeconds));
   StepScale(*gameObject(), i / 30);
+  PlanMotion(*this, {.i = i, .step = DeltaTime(), .grow = 1.0f / 30, .left = left});
   co_await NextFrame{};
   for (;;) {
     i += DeltaTime();
     StepScale(*gameObject(), i / 30);
+    PlanMotion(*this, {.i = i, .step = DeltaTime(), .grow = 1.0f / 30, .left = --left});
     co_await NextFrame{};
   }
 }

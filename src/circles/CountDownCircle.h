@@ -36,7 +36,7 @@ class CountDownCircle : public BehaviourBase<Derived> {
   void ShowValue() {
     if (Mytext != nullptr) Mytext->number = Myvalue;
   }
-  Routine FadeImage(bool Shrink) { return ShrinkAway(*this->gameObject(), Shrink); }
+  Routine FadeImage(bool Shrink) { return ShrinkAway(*this, Shrink); }
 };
 
 }  // namespace vintrel

@@ -11,7 +11,7 @@ class PointAnim final : public BehaviourBase<PointAnim> {
 
  private:
   Routine FadeImage(bool fadeAway);
-  void FadeStep(float i);
+  void FadeStep(float i, int left);
 };
 
 }  // namespace vintrel

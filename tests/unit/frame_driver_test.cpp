@@ -93,21 +93,6 @@ TEST_F(FrameDriverTest, RunsEveryDueFrameBeforeTheDrawListAndTellsTheObserver) {
   engine.RemoveObserver(&watcher);
 }
 
-// Between drawn frames a loop may run a few logic frames at once, but never past the first one
-// in which something scheduled happens: that one is the last it runs.
-TEST_F(FrameDriverTest, FramesBeforeDueStopAtTheFirstScheduledFrame) {
-  EXPECT_EQ(driver.FramesBeforeDue(4), 4) << "nothing scheduled";
-  walker->Invoke(&Walker::Ring, 3 / 60.0);
-  EXPECT_EQ(driver.FramesBeforeDue(4), 3);
-  driver.RunFrames(1);
-  EXPECT_EQ(driver.FramesBeforeDue(4), 2);
-  driver.RunFrames(2);
-  EXPECT_EQ(walker->rings, 1);
-  EXPECT_EQ(driver.FramesBeforeDue(4), 4) << "the call's frame came";
-  walker->Destroy(walker->gameObject(), 2 / 60.0);
-  EXPECT_EQ(driver.FramesBeforeDue(4), 2) << "a destruction counts too";
-}
-
 // Touch phases handed on a frame at a time: ends wait behind their beginnings.
 struct Waiting final : FrameInput {
   int waiting = 0;

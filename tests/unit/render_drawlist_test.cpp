@@ -1,6 +1,5 @@
 #include "EngineFixture.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Motion.h"
 
 namespace vintrel {
 namespace {
@@ -47,37 +46,6 @@ TEST_F(EngineFixture, DrawListMapsWorldAndScreenItems) {
   EXPECT_EQ(t.text, "Score\n12") << "trailing blanks do not push a centred line left";
   EXPECT_FLOAT_EQ(t.y, 50);
   EXPECT_FLOAT_EQ(t.w, 200);
-}
-
-// A sliding piece's commands say where it lands and when, so a front end can hand the slide to
-// a compositor: what is drawn plus the way left is where the piece stands.
-TEST_F(EngineFixture, DrawListTellsWhereASlideLands) {
-  GameObject* piece = nullptr;
-  Load([&](Scene& s) {
-    s.Create("cam").AddComponent<Camera>().orthographicSize = 3;
-    piece = &s.Create("piece");
-    piece->SetLocalScale({0.5f, 0.5f, 1});
-    piece->AddComponent<Sprite>();
-    piece->AddComponent<WorldText>().text = "4";
-    piece->SetCollider(true);
-  });
-  MotionTracker motion;
-  motion.Observe(scene(), 1);
-  const DrawList still = BuildDrawList(scene(), 540, 960, {.motion = &motion});
-  piece->SetPosition({1, 0, 0});
-  const DrawList landed = BuildDrawList(scene(), 540, 960);
-  for (FrameNo frame = 2; frame < 2 + MotionTracker::kSlideFrames; ++frame) {
-    motion.Observe(scene(), frame);
-    const DrawList list = BuildDrawList(scene(), 540, 960, {.motion = &motion});
-    ASSERT_EQ(list.commands.size(), landed.commands.size());
-    for (std::size_t i = 1; i < list.commands.size(); ++i) {
-      const DrawCommand& c = list.commands[i];
-      EXPECT_EQ(c.slide.frames, MotionTracker::kSlideFrames - 1 - (frame - 2)) << frame;
-      EXPECT_NEAR(c.x + c.slide.dx, landed.commands[i].x, 1e-3) << frame;
-      EXPECT_EQ(c.slide.dy, 0) << frame;
-    }
-  }
-  for (std::size_t i = 1; i < still.commands.size(); ++i) EXPECT_EQ(still.commands[i].slide.frames, 0);
 }
 
 TEST_F(EngineFixture, HitButtonFindsTheTopmostActiveButton) {

@@ -13,12 +13,6 @@ bool FrameDriver::Idle() const {
          (motion_ == nullptr || !motion_->Busy());
 }
 
-int FrameDriver::FramesBeforeDue(int most) const {
-  const FrameNo due = engine_.NextDueFrame();
-  if (due < 0) return most;
-  return static_cast<int>(std::clamp<FrameNo>(due - engine_.frame(), 1, most));
-}
-
 int FrameDriver::Due(double nowSeconds) {
   int due = 0;
   if (resting_) {

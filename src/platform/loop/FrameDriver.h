@@ -34,6 +34,7 @@ class FrameDriver {
   void SetOverlay(FrameOverlay* overlay) { overlay_ = overlay; }
   // The slides and nudges to draw, and to keep running frames for; null: none.
   void SetMotion(const MotionTracker* motion) { motion_ = motion; }
+  const MotionTracker* motion() const { return motion_; }
 
   // Nothing moves: no work in the engine, no input waiting or held, no overlay changing, nothing
   // sliding. A loop may then sleep until an event.
@@ -47,10 +48,6 @@ class FrameDriver {
   int Due(double nowSeconds);
   // Seconds until the clock makes the next logic frame due.
   double SecondsToNextFrame() const { return pacer_.SecondsToNextFrame(); }
-  // Logic frames, from one to `most`, that may run together before the next look at the
-  // picture: the last of them is the first the engine has something scheduled for, if that comes
-  // sooner.
-  int FramesBeforeDue(int most) const;
 
   // `count` logic frames with no picture (the headless driver, a hidden window).
   void RunFrames(long count);

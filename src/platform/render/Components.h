@@ -46,6 +46,23 @@ struct WorldText final : Cloneable<WorldText> {
   }
 };
 
+// How a timed routine goes on changing its object, stated by the routine in the logic frame
+// `frame` as it steps, so that a front end can hand the change to a compositor instead of
+// following it frame by frame. At each coming frame the value `i` changes by `step`, and the
+// routine adds i * `grow` to the object's x and y scale and i * `rise` to its height; with
+// `fades` its sprite's alpha is i. It steps on for `left` more frames. Drawing only: no rule
+// reads it.
+struct MotionPlan {
+  std::int64_t frame = -1;
+  float i = 0, step = 0, grow = 0, rise = 0;
+  bool fades = false;
+  int left = 0;
+};
+// The plan that the routine animating an object stated last.
+struct PlannedMotion final : Cloneable<PlannedMotion> {
+  MotionPlan plan;
+};
+
 // Orthographic camera: half the visible height in world units and the clear colour.
 struct Camera final : Cloneable<Camera> {
   float orthographicSize = 5;

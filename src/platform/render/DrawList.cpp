@@ -229,12 +229,6 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out,
     const Vec3 s = o.localScale();
     const Vec2 drawn = motion ? motion->DrawnAt(o.id(), {p.x, p.y}) : Vec2{p.x, p.y};
     const Vec2 at = m.WorldToWindow(drawn) + Vec2{nudge.x, -nudge.y};
-    SlideLeft slide;
-    if (motion != nullptr) slide.frames = motion->FramesToLand(o.id(), {p.x, p.y});
-    if (slide.frames > 0) {
-      const Vec2 way = m.WorldToWindow({p.x, p.y}) - m.WorldToWindow(drawn);
-      slide.dx = way.x, slide.dy = way.y;
-    }
     const auto* sprite = o.GetComponent<Sprite>();
     if (sprite != nullptr) {
       if (sprite->shape != Shape::None && s.x > 0 && s.y > 0) {
@@ -244,7 +238,6 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out,
         c.x = at.x + sprite->offset.x * m.pixelsPerUnit();
         c.y = at.y - sprite->offset.y * m.pixelsPerUnit();
         c.id = o.id();
-        c.slide = slide;
         c.w = s.x * m.pixelsPerUnit();
         c.h = s.y * m.pixelsPerUnit();
         c.radius = std::min(sprite->cornerRadius * s.y * m.pixelsPerUnit(), std::min(c.w, c.h) / 2);
@@ -267,7 +260,6 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out,
         c.text = out.Keep(shown);
         c.fontSize = text->size * s.y * m.pixelsPerUnit();
         c.id = o.id();
-        c.slide = slide;
         world.push_back({text->order, world.size(), c});
       }
     }

@@ -48,14 +48,6 @@ class DrawText {
   std::string_view view_;
 };
 
-// The rest of a board piece's slide (MotionTracker): the window pixels still to go and the logic
-// frames they take, eased as MotionTracker::SlideGone says; no frames: the piece is not sliding.
-struct SlideLeft {
-  float dx = 0, dy = 0;
-  int frames = 0;
-  friend bool operator==(const SlideLeft&, const SlideLeft&) = default;
-};
-
 // Backend-neutral drawing, in window pixels with the origin at the top left and y down.
 struct DrawCommand {
   enum class Kind { Clear, Circle, RoundRect, Text };
@@ -69,7 +61,6 @@ struct DrawCommand {
   TextAlign align = TextAlign::Center;
   std::uint64_t id = 0;  // the scene object drawn; 0 for what a front end adds (a notice)
   bool glyph = false;    // a text that is a screen image's picture
-  SlideLeft slide;       // where it goes on sliding to, drawn by no one: a compositor's hint
   friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
 };
 

@@ -58,11 +58,13 @@ float MotionTracker::SlideGone(FrameNo step) {
   return 1 - rest * rest * rest;
 }
 
-int MotionTracker::FramesToLand(std::uint64_t id, Vec2 at) const {
-  const Piece* piece = Find(id);
-  if (piece == nullptr || !piece->sliding || !(piece->at == at)) return 0;
-  const FrameNo step = StepOf(*piece);
-  return step >= kSlideFrames ? 0 : static_cast<int>(kSlideFrames - step);
+void MotionTracker::Slides(std::vector<Slide>& out) const {
+  out.clear();
+  for (const Piece& piece : pieces_) {
+    const FrameNo step = StepOf(piece);
+    if (!piece.sliding || step >= kSlideFrames) continue;
+    out.push_back({piece.id, Drawn(piece), piece.at, static_cast<int>(kSlideFrames - step)});
+  }
 }
 
 Vec2 MotionTracker::DrawnAt(std::uint64_t id, Vec2 at) const {

@@ -36,9 +36,15 @@ class MotionTracker {
 
   // Where the object with this id is drawn this frame, in world units, given where it is.
   Vec2 DrawnAt(std::uint64_t id, Vec2 at) const;
-  // Logic frames until the object with this id, given where it is, lands from its slide; 0 when
-  // it does not slide. A front end may hand the rest of the slide to a compositor at once.
-  int FramesToLand(std::uint64_t id, Vec2 at) const;
+  // A piece still sliding: where it is drawn this frame and where it lands, in world units, and
+  // the logic frames it takes to get there, eased as SlideGone says.
+  struct Slide {
+    std::uint64_t id = 0;
+    Vec2 drawn, lands;
+    int frames = 0;
+  };
+  // The pieces sliding this frame: a front end may hand the rest of each slide to a compositor.
+  void Slides(std::vector<Slide>& out) const;
   // The part of its way a slide has gone after `step` of its frames: an ease-out, fast start and
   // soft landing, 1 from kSlideFrames on.
   static float SlideGone(FrameNo step);

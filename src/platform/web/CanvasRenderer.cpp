@@ -7,8 +7,8 @@
 
 #include "platform/engine/Numbers.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/PaintDiff.h"
 #include "platform/web/WebJs.h"
+#include "platform/web/drawing/PaintDiff.h"
 
 namespace vintrel {
 
@@ -45,7 +45,7 @@ Vec2 CanvasRenderer::ToTouchPixels(double cssX, double cssY) const {
   return {static_cast<float>(cssX * sx), static_cast<float>(height_ - cssY * sy)};
 }
 
-bool CanvasRenderer::Draw(const DrawList& list, bool rest, int due) {
+bool CanvasRenderer::Draw(const DrawList& list, const Declarations& declared, bool rest, int due) {
   // The page may ask for whole frames (?paint=whole), to compare them with these.
   if (vw_canvas_begin(selector_.c_str()) != 0) {
     diff_.Forget();
@@ -53,7 +53,7 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest, int due) {
     tracks_.Clear();
     rest = true;
   }
-  plan_.Update(list, width_, height_, rest);
+  plan_.Update(list, declared.all(), width_, height_, rest);
   for (const std::uint64_t key : plan_.dropped()) vw_layer_drop(static_cast<double>(key));
   const std::vector<PixelRect>& rects = diff_.Update(plan_.base(), width_, height_);
   const double css = cssPerPixel();
@@ -70,7 +70,7 @@ bool CanvasRenderer::Draw(const DrawList& list, bool rest, int due) {
     }
     // Most layers stand still most frames, or go on along their tracks: only a new place costs a
     // call.
-    switch (tracks_.Follow(l, rest)) {
+    switch (tracks_.Follow(l, declared.For(l.command.id), rest)) {
       case LayerTracks::Step::Keep:
         break;
       case LayerTracks::Step::Place:
@@ -153,7 +153,7 @@ void CanvasRenderer::PaintTiles(const std::vector<PixelRect>& rects) {
 void CanvasRenderer::DrawWhole(const DrawList& list) {
   diff_.Forget();
   plan_.Forget();
-  Draw(list, true, 0);
+  Draw(list, none_, true, 0);
 }
 
 void CanvasRenderer::Paint(const DrawCommand& c) const {

@@ -4,9 +4,10 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
-#include "platform/render/Layers.h"
-#include "platform/render/PaintDiff.h"
-#include "platform/render/Tracks.h"
+#include "platform/web/drawing/Declared.h"
+#include "platform/web/drawing/Layers.h"
+#include "platform/web/drawing/PaintDiff.h"
+#include "platform/web/drawing/Tracks.h"
 
 namespace vintrel {
 
@@ -18,8 +19,8 @@ struct DrawList;
 // Only what changed since the last frame is painted again (PaintDiff): the same frame paints
 // nothing. What moves, grows, shrinks or fades floats above the canvas as a layer (LayerPlan),
 // drawn once and then only placed by the browser's compositor, and stays up for the next move;
-// what moves at a steady pace the compositor animates on its own (LayerTracks) while the game's
-// frames confirm it.
+// what the game declares of its motion the compositor plays on its own (LayerTracks), while the
+// game's frames check it.
 class CanvasRenderer {
  public:
   explicit CanvasRenderer(std::string selector);
@@ -36,16 +37,14 @@ class CanvasRenderer {
   // Canvas pixels per CSS pixel, which button sizes are measured in.
   float pointScale() const { return static_cast<float>(1 / cssPerPixel()); }
 
-  // `rest`: the loop rests after this frame; `due`: the logic frames it follows. True when
-  // anything was drawn (not only placed).
-  bool Draw(const DrawList& list, bool rest, int due);
+  // `declared`: what the game declares of the motion in it; `rest`: the loop rests after this
+  // frame; `due`: the logic frames it follows. True when anything was drawn (not only placed).
+  bool Draw(const DrawList& list, const Declarations& declared, bool rest, int due);
   // The last Draw drew and placed nothing: whatever moves, moves on a compositor animation (some
   // maybe started in it), and the next frame need not come from the page's animation frames.
   bool untouched() const { return untouched_; }
-  // Some layer moves on a compositor animation: logic frames must be drawn to confirm it.
+  // Some layer moves on a compositor animation: its logic frames must go on, to check it.
   bool tracking() const { return tracks_.running(); }
-  // Logic frames, from one to `most`, that may pass before the tracks need a drawn frame.
-  int FramesBeforeTrackEnds(int most) const { return tracks_.FramesBeforeEnd(most); }
   // Every layer stands where the last frame put it, with no animation running.
   void StopTracks();
   // The list painted whole on the canvas, no layers (tests compare the two drawings).
@@ -69,6 +68,7 @@ class CanvasRenderer {
   PaintDiff diff_;
   LayerPlan plan_;
   LayerTracks tracks_;
+  Declarations none_;
   bool untouched_ = false;
   std::vector<float> clip_;  // x, y, w, h of each changed rectangle
   int painted_ = 0;

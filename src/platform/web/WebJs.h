@@ -60,8 +60,8 @@ void vw_layer_end();
 // Puts the picture's top left at (x, y) CSS pixels, `scale` CSS pixels per picture pixel, at
 // stacking order z.
 void vw_layer_place(double key, int z, double x, double y, float scale, float opacity);
-// Moves the layer along `frames` logic frames of a track: its x, y, scale and opacity at this
-// frame and at each of those (four floats a frame).
+// Moves the layer along `frames` logic frames of a track: its x, y (window pixels), scale (window
+// pixels per picture pixel) and opacity at this frame and at each of those, four floats a frame.
 void vw_layer_track(double key, int z, const float* keys, int frames, double cssPerPixel);
 // Only the layer's stacking order changes; its track, if any, goes on.
 void vw_layer_stack(double key, int z);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
 #include "platform/web/CanvasRenderer.h"
 #include "platform/web/Export.h"
 #include "platform/web/Notice.h"
@@ -14,7 +15,7 @@
 namespace vintrel {
 
 WebLoop::WebLoop(Engine& engine, CanvasRenderer& canvas, WebInput& input, Notice& notice)
-    : canvas_(canvas), web_(input), input_(input.path()), driver_(engine, input.path()) {
+    : engine_(engine), canvas_(canvas), web_(input), input_(input.path()), driver_(engine, input.path()) {
   driver_.SetOverlay(&notice);
 }
 
@@ -40,7 +41,6 @@ void WebLoop::InputCame() {
   // changes the picture.
   if (pace_ == Pace::Resting && !held_) {
     driver_.Rest();
-    ranLogic_ = false;
     pace_ = Pace::Ticks;
     tick_ = emscripten_set_timeout(&WebLoop::OnTick, 0, this);
   } else if (pace_ == Pace::Ticks && input_.Busy()) {
@@ -56,17 +56,7 @@ void WebLoop::SetPace(Pace pace) {
   if (pace == Pace::Frames && !frames)
     emscripten_request_animation_frame_loop(&WebLoop::OnAnimationFrame, this);
   if (pace == Pace::Ticks) {
-    // Between drawn frames the page changes only where the engine scheduled something or a
-    // track ends: the ticks may run a few logic frames at a time until then, each stride ending
-    // on such a frame. The routines stepping a frame at a time keep to their tracks, which the
-    // stride's last frame confirms. After a frame that ran no logic frame, the next one comes
-    // alone: nothing of it has been seen.
-    int stride = 1;
-    if (ranLogic_ && !input_.Busy())
-      stride = std::min(driver_.FramesBeforeDue(kTickStride), canvas_.FramesBeforeTrackEnds(kTickStride));
-    const double seconds =
-        driver_.SecondsToNextFrame() + (stride - 1) / static_cast<double>(kFramesPerSecond);
-    tick_ = emscripten_set_timeout(&WebLoop::OnTick, std::ceil(seconds * 1000), this);
+    tick_ = emscripten_set_timeout(&WebLoop::OnTick, std::ceil(driver_.SecondsToNextFrame() * 1000), this);
   }
 }
 
@@ -114,7 +104,6 @@ void WebLoop::Frame(double milliseconds) {
       driver_.Due(milliseconds / 1000.0), static_cast<float>(canvas_.width()),
       static_cast<float>(canvas_.height()), DrawOptions{canvas_.pointScale(), input_.focusRing()});
   const int due = driver_.framesRun();
-  ranLogic_ = due > 0;
   web_.FollowHistory();
   const bool rest = driver_.Idle();
   // Before the loop rests the layers settle (at their pictures' own size, on whole pixels), even
@@ -123,7 +112,13 @@ void WebLoop::Frame(double milliseconds) {
   // changes no text and no button.
   bool untouched = true;
   if (changed || (rest && canvas_.layered()) || (due > 0 && canvas_.tracking())) {
-    if (canvas_.Draw(driver_.drawList(), rest, due) && painted_) painted_();
+    const Scene* scene = engine_.scene();
+    if (scene != nullptr) {
+      const ScreenMapping mapping = MappingFor(*scene, static_cast<float>(canvas_.width()),
+                                               static_cast<float>(canvas_.height()), canvas_.pointScale());
+      declared_.Update(*scene, engine_.frame(), driver_.motion(), mapping);
+    }
+    if (canvas_.Draw(driver_.drawList(), declared_, rest, due) && painted_) painted_();
     untouched = canvas_.untouched();
   }
   // A touch's end or a release still waiting (one the clock could not run at once, a frame ahead

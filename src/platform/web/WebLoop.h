@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/loop/FrameDriver.h"
+#include "platform/web/drawing/Declared.h"
 
 namespace vintrel {
 
@@ -16,8 +17,8 @@ class WebInput;
 // The page's frame loop on requestAnimationFrame around the shared FrameDriver: each animation
 // frame runs the logic frames it gives, so the game looks the same at 60 and at 120 Hz, and paints
 // the canvas only when the picture changed. A frame that left the page as it was (nothing changed,
-// or what moves is on the compositor's tracks) is followed by logic frames on a timer instead,
-// which cost the browser no frame of its own, until one changes the page again. While nothing
+// or what moves is on the compositor's tracks) is followed by logic frames on a timer instead, one
+// a tick, which cost the browser no frame of its own, until one changes the page again. While nothing
 // moves the loop asks for no frames at all; the next input event, resize or notice starts it.
 class WebLoop {
  public:
@@ -47,23 +48,22 @@ class WebLoop {
   static EM_BOOL OnAnimationFrame(double milliseconds, void* self);
   static void OnTick(void* self);
   enum class Pace { Resting, Frames, Ticks };
-  // Logic frames a tick runs at the most (the pacer's most per drawn frame).
-  static constexpr int kTickStride = FramePacer::kMaxFramesPerDraw;
   // Runs a frame at `milliseconds` and sets the pace for the next one.
   void Frame(double milliseconds);
   void SetPace(Pace pace);
 
+  Engine& engine_;
   CanvasRenderer& canvas_;
   const WebInput& web_;
   InputPath& input_;
   FrameDriver driver_;
+  Declarations declared_;
   std::function<void()> painted_;
   Pace pace_ = Pace::Resting;
   long tick_ = 0;    // the timer of the next tick
   double last_ = 0;  // the last frame's time: animation frames' and timers' times mix
   bool held_ = false;
-  bool ranLogic_ = false;  // the last frame ran a logic frame
-  bool resized_ = true;    // the canvas must be measured again
+  bool resized_ = true;  // the canvas must be measured again
 };
 
 }  // namespace vintrel

@@ -437,7 +437,7 @@ mergeInto(LibraryManager.library, {
       if (!c.box) c.box = vwBox(c, "layers");
       const canvas = vwCanvasOfSize(c, width, height);
       c.box.appendChild(canvas.element);
-      layer = {element: canvas.element, shown: canvas.shown, transform: "", opacity: "", z: "", tracks: []};
+      layer = {element: canvas.element, shown: canvas.shown, transform: "", opacity: "", z: "", track: null};
       c.layers.set(key, layer);
     } else if (layer.element.width !== width || layer.element.height !== height) {
       // A picture of another size: a canvas of that size takes the layer's place, and its track.
@@ -446,12 +446,12 @@ mergeInto(LibraryManager.library, {
       style.transform = layer.transform;
       style.opacity = layer.opacity;
       style.zIndex = layer.z;
-      layer.tracks = layer.tracks.map((track) => {
-        const moved = canvas.element.animate(track.effect.getKeyframes(), track.effect.getTiming());
-        moved.currentTime = track.currentTime;
-        track.cancel();
-        return moved;
-      });
+      if (layer.track) {
+        const moved = canvas.element.animate(layer.track.effect.getKeyframes(), layer.track.effect.getTiming());
+        moved.currentTime = layer.track.currentTime;
+        layer.track.cancel();
+        layer.track = moved;
+      }
       layer.element.replaceWith(canvas.element);
       vwSpare(c, {element: layer.element, shown: layer.shown});
       layer.element = canvas.element;
@@ -473,8 +473,8 @@ mergeInto(LibraryManager.library, {
 
   // A placement ends the layer's track: the animation's effect gives way to the style again.
   $vwEndTrack: function (layer) {
-    for (const track of layer.tracks) track.cancel();
-    layer.tracks = [];
+    if (layer.track) layer.track.cancel();
+    layer.track = null;
   },
 
   vw_layer_place__deps: ["$vwEndTrack", "$vwStack"],
@@ -501,109 +501,22 @@ mergeInto(LibraryManager.library, {
     if (layer) vwStack(layer, z);
   },
 
-  // The compositor plays the track's placements from this frame on, a logic frame apart. Each
-  // keyframe costs the page a transform to read, so a run of placements that one cubic curve of
-  // time takes through (within a fiftieth of a pixel) is one keyframe with that curve as its
-  // easing: a slide's ease-out, a steady rise, a growth that speeds up, a piece standing where
-  // it landed. The curve's x control points at 1/3 and 2/3 make its time run evenly.
-  $vwTrackKeys: function (p, frames, hair, channels = [0, 1, 2, 3]) {
-    let y1 = 0;
-    let y2 = 0;
-    // Whether one easing (left in y1, y2) takes the channels from frame a to frame c.
-    const fits = (a, c) => {
-      const n = c - a;
-      let r = -1;
-      let most = 1;
-      for (const i of channels) {
-        const d = Math.abs(p[4 * c + i] - p[4 * a + i]) / hair[i];
-        if (d > most) [r, most] = [i, d];
-      }
-      y1 = 1 / 3;
-      y2 = 2 / 3;
-      if (r >= 0 && n > 2) {
-        // Least squares on the channel that changes most, then every channel is checked.
-        let s11 = 0, s12 = 0, s22 = 0, t1 = 0, t2 = 0;
-        const from = p[4 * a + r];
-        const span = p[4 * c + r] - from;
-        for (let f = a + 1; f < c; ++f) {
-          const t = (f - a) / n;
-          const b1 = 3 * (1 - t) * (1 - t) * t;
-          const b2 = 3 * (1 - t) * t * t;
-          const rest = (p[4 * f + r] - from) / span - t * t * t;
-          s11 += b1 * b1;
-          s12 += b1 * b2;
-          s22 += b2 * b2;
-          t1 += b1 * rest;
-          t2 += b2 * rest;
-        }
-        const det = s11 * s22 - s12 * s12;
-        if (Math.abs(det) > 1e-12) {
-          y1 = (t1 * s22 - t2 * s12) / det;
-          y2 = (s11 * t2 - s12 * t1) / det;
-        }
-      }
-      for (let f = a + 1; f < c; ++f) {
-        const t = (f - a) / n;
-        const gone = 3 * (1 - t) * (1 - t) * t * y1 + 3 * (1 - t) * t * t * y2 + t * t * t;
-        for (const i of channels) {
-          if (Math.abs(p[4 * a + i] + (p[4 * c + i] - p[4 * a + i]) * gone - p[4 * f + i]) > hair[i]) return false;
-        }
-      }
-      return true;
-    };
-    const keys = [];
-    let a = 0;
-    while (a < frames) {
-      // The longest stretch from a that fits: three frames on (four placements: three lie on
-      // many such curves), twice as far while it fits, then halved back between the last that
-      // fit and the first that did not.
-      let good = a + 1;
-      let curve = [1 / 3, 2 / 3];
-      let bad = frames + 1;
-      for (let n = 3; good < frames; n *= 2) {
-        const c = Math.min(a + n, frames);
-        if (!fits(a, c)) {
-          bad = c;
-          break;
-        }
-        [good, curve] = [c, [y1, y2]];
-      }
-      while (bad - good > 1) {
-        const c = (good + bad) >> 1;
-        if (fits(a, c)) [good, curve] = [c, [y1, y2]];
-        else bad = c;
-      }
-      keys.push({frame: a, easing: "cubic-bezier(" + 1 / 3 + "," + curve[0] + "," + 2 / 3 + "," + curve[1] + ")"});
-      a = good;
-    }
-    keys.push({frame: frames, easing: "linear"});
-    return keys;
-  },
-
-  vw_layer_track__deps: ["$vwEndTrack", "$vwStack", "$vwTrackKeys"],
+  // The compositor plays the track's placements from this frame on, a keyframe each logic frame
+  // and straight lines between them; filled forwards, the layer then holds the last one until
+  // the next placement cancels it.
+  vw_layer_track__deps: ["$vwEndTrack", "$vwStack"],
   vw_layer_track: function (key, z, placements, frames, cssPerPixel) {
     const layer = Module.vwCanvas.layers.get(key);
     if (!layer) return;
     vwEndTrack(layer);
     vwStack(layer, z);
     const p = HEAPF32.subarray(placements >> 2, (placements >> 2) + 4 * (frames + 1));
-    // x and y in window pixels, scale in window pixels per picture pixel, opacity. A fade runs
-    // on a curve of its own: a marker rises on one curve and fades on another.
-    const hair = [0.02, 0.02, 0.02 / Math.max(layer.element.width, layer.element.height), 1 / 1024];
-    let fades = false;
-    for (let f = 1; f <= frames; ++f) fades = fades || Math.abs(p[4 * f + 3] - p[3]) > hair[3];
-    const timing = {duration: (frames * 1000) / 60, fill: "forwards"};
-    const play = (channels, keyframe) => {
-      const keys = vwTrackKeys(p, frames, hair, channels).map((k) => Object.assign(keyframe(4 * k.frame), {offset: k.frame / frames, easing: k.easing}));
-      layer.tracks.push(layer.element.animate(keys, timing));
-    };
-    const transform = (k) => "translate(" + p[k] * cssPerPixel + "px," + p[k + 1] * cssPerPixel + "px) scale(" + p[k + 2] * cssPerPixel + ")";
-    if (fades) {
-      play([0, 1, 2], (k) => ({transform: transform(k)}));
-      play([3], (k) => ({opacity: p[k + 3]}));
-    } else {
-      play([0, 1, 2, 3], (k) => ({transform: transform(k), opacity: p[k + 3]}));
+    const keys = [];
+    for (let k = 0; k <= 4 * frames; k += 4) {
+      const transform = "translate(" + p[k] * cssPerPixel + "px," + p[k + 1] * cssPerPixel + "px) scale(" + p[k + 2] * cssPerPixel + ")";
+      keys.push({transform: transform, opacity: p[k + 3]});
     }
+    layer.track = layer.element.animate(keys, {duration: (frames * 1000) / 60, fill: "forwards"});
   },
 
   vw_layer_drop__deps: ["$vwEndTrack", "$vwSpare"],

@@ -1,4 +1,4 @@
-#include "platform/render/PaintDiff.h"
+#include "platform/web/drawing/PaintDiff.h"
 
 #include <algorithm>
 #include <cmath>

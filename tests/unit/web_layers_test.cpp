@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/render/Layers.h"
+#include "platform/web/drawing/Layers.h"
 
 namespace vintrel {
 namespace {
@@ -63,7 +63,7 @@ TEST(LayerPlan, AStillScreenIsAllCanvas) {
   LayerPlan plan;
   const DrawList list = List({Clear(), Circle(2, 300, 300), Label(3, 500, 1800, "Score 1")});
   for (int frame = 0; frame < 3; ++frame) {
-    plan.Update(list, kW, kH, false);
+    plan.Update(list, {}, kW, kH, false);
     EXPECT_TRUE(plan.layers().empty());
     EXPECT_EQ(plan.base().commands.size(), 3u);
   }
@@ -72,8 +72,8 @@ TEST(LayerPlan, AStillScreenIsAllCanvas) {
 // A slide: the circle floats once it moves, its picture drawn once and then only placed.
 TEST(LayerPlan, AMovingCircleIsDrawnOnceThenOnlyPlaced) {
   LayerPlan plan;
-  plan.Update(List({Clear(), Circle(2, 300, 300), Circle(3, 700, 300)}), kW, kH, false);
-  plan.Update(List({Clear(), Circle(2, 320, 300), Circle(3, 700, 300)}), kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 300, 300), Circle(3, 700, 300)}), {}, kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 320, 300), Circle(3, 700, 300)}), {}, kW, kH, false);
   const Layer* first = LayerOf(plan, 2);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->redraw);
@@ -81,7 +81,7 @@ TEST(LayerPlan, AMovingCircleIsDrawnOnceThenOnlyPlaced) {
   EXPECT_TRUE(InBase(plan, 3));
   const float x0 = first->x;
   const std::uint64_t key = first->key;
-  plan.Update(List({Clear(), Circle(2, 360, 310), Circle(3, 700, 300)}), kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 360, 310), Circle(3, 700, 300)}), {}, kW, kH, false);
   const Layer* next = LayerOf(plan, 2);
   ASSERT_NE(next, nullptr);
   EXPECT_FALSE(next->redraw);
@@ -90,7 +90,7 @@ TEST(LayerPlan, AMovingCircleIsDrawnOnceThenOnlyPlaced) {
   EXPECT_FLOAT_EQ(next->scale, 1);
   EXPECT_FLOAT_EQ(next->opacity, 1);
   // It stays up for the next move; placed on whole pixels, the picture is what painting shows.
-  plan.Update(List({Clear(), Circle(2, 360, 310), Circle(3, 700, 300)}), kW, kH, true);
+  plan.Update(List({Clear(), Circle(2, 360, 310), Circle(3, 700, 300)}), {}, kW, kH, true);
   const Layer* resting = LayerOf(plan, 2);
   ASSERT_NE(resting, nullptr);
   EXPECT_FALSE(resting->redraw);
@@ -116,9 +116,9 @@ TEST(LayerPlan, ARestingPictureShowsWhatPaintingShows) {
   };
   for (const Case& c : cases) {
     LayerPlan plan;
-    for (const DrawCommand& frame : c.frames) plan.Update(List({Clear(), frame}), kW, kH, false);
+    for (const DrawCommand& frame : c.frames) plan.Update(List({Clear(), frame}), {}, kW, kH, false);
     ASSERT_NE(LayerOf(plan, 2), nullptr) << c.what;
-    plan.Update(List({Clear(), c.frames.back()}), kW, kH, true);
+    plan.Update(List({Clear(), c.frames.back()}), {}, kW, kH, true);
     const Layer* l = LayerOf(plan, 2);
     ASSERT_NE(l, nullptr) << c.what;
     EXPECT_EQ(l->redraw, c.redrawn) << c.what;
@@ -131,7 +131,7 @@ TEST(LayerPlan, ARestingPictureShowsWhatPaintingShows) {
     EXPECT_NEAR(l->x + boxW / 2, l->command.x, 1.5f) << c.what;
     // Woken again with nothing changed, it stays where the rest put it.
     const float x = l->x;
-    plan.Update(List({Clear(), c.frames.back()}), kW, kH, false);
+    plan.Update(List({Clear(), c.frames.back()}), {}, kW, kH, false);
     const Layer* woken = LayerOf(plan, 2);
     ASSERT_NE(woken, nullptr) << c.what;
     EXPECT_FALSE(woken->moved) << c.what;
@@ -184,8 +184,8 @@ TEST(LayerPlan, GrowingShrinkingAndFadingReuseThePicture) {
   for (const Case& c : cases) {
     LayerPlan plan;
     const DrawCommand score = Label(9, 500, 1800, "Score");
-    plan.Update(c.arrives ? List({Clear(), score}) : List({Clear(), c.frames[0], score}), kW, kH, false);
-    for (const DrawCommand& frame : c.frames) plan.Update(List({Clear(), frame, score}), kW, kH, false);
+    plan.Update(c.arrives ? List({Clear(), score}) : List({Clear(), c.frames[0], score}), {}, kW, kH, false);
+    for (const DrawCommand& frame : c.frames) plan.Update(List({Clear(), frame, score}), {}, kW, kH, false);
     const Layer* l = LayerOf(plan, 2);
     ASSERT_NE(l, nullptr) << c.what;
     EXPECT_EQ(l->redraw, c.redrawLast) << c.what;
@@ -201,11 +201,11 @@ TEST(LayerPlan, GrowingShrinkingAndFadingReuseThePicture) {
 // canvas: a layer would cover it.
 TEST(LayerPlan, AMovingPieceUnderAStillOneStaysOnTheCanvas) {
   LayerPlan plan;
-  plan.Update(List({Clear(), Circle(2, 300, 300), Label(3, 300, 300, "5")}), kW, kH, false);
-  plan.Update(List({Clear(), Circle(2, 310, 300), Label(3, 300, 300, "5")}), kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 300, 300), Label(3, 300, 300, "5")}), {}, kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 310, 300), Label(3, 300, 300, "5")}), {}, kW, kH, false);
   EXPECT_TRUE(InBase(plan, 2));
   // Moving together, both float, in their order.
-  plan.Update(List({Clear(), Circle(2, 320, 300), Label(3, 320, 300, "5")}), kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 320, 300), Label(3, 320, 300, "5")}), {}, kW, kH, false);
   ASSERT_EQ(plan.layers().size(), 2u);
   EXPECT_LT(plan.layers()[0].z, plan.layers()[1].z);
   EXPECT_EQ(plan.layers()[0].command.id, 2u);
@@ -219,7 +219,7 @@ TEST(LayerPlan, AnObjectsCommandsFloatAsOnePicture) {
     DrawCommand label = Label(2, x, 300, number);
     label.w *= d / 100, label.h *= d / 100, label.fontSize *= d / 100;
     plan.Update(List({Clear(), Circle(2, x, 300, d), Circle(3, 700, 300), label, Label(3, 700, 300, "4")}),
-                kW, kH, rest);
+                {}, kW, kH, rest);
     return LayerOf(plan, 2);
   };
   frame(300, "5");
@@ -245,17 +245,17 @@ TEST(LayerPlan, AnObjectsCommandsFloatAsOnePicture) {
   }
 
   // Parts that move apart are drawn anew each frame; they still float together.
-  plan.Update(List({Clear(), Circle(2, 400, 300), Label(2, 380, 300, "4")}), kW, kH, false);
-  plan.Update(List({Clear(), Circle(2, 420, 300), Label(2, 380, 300, "4")}), kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 400, 300), Label(2, 380, 300, "4")}), {}, kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 420, 300), Label(2, 380, 300, "4")}), {}, kW, kH, false);
   ASSERT_NE(LayerOf(plan, 2), nullptr);
   EXPECT_TRUE(LayerOf(plan, 2)->redraw);
 
   // Another piece drawn between the two and over the first: as one picture the object would
   // show the number under it or the circle over it, so its commands float apart, stacked as the
   // list draws them.
-  plan.Update(List({Clear(), Circle(2, 440, 300), Circle(3, 460, 300), Label(2, 440, 300, "4")}), kW, kH,
+  plan.Update(List({Clear(), Circle(2, 440, 300), Circle(3, 460, 300), Label(2, 440, 300, "4")}), {}, kW, kH,
               false);
-  plan.Update(List({Clear(), Circle(2, 450, 300), Circle(3, 460, 300), Label(2, 450, 300, "4")}), kW, kH,
+  plan.Update(List({Clear(), Circle(2, 450, 300), Circle(3, 460, 300), Label(2, 450, 300, "4")}), {}, kW, kH,
               false);
   ASSERT_EQ(plan.layers().size(), 3u);
   const std::vector<Layer>& apart = plan.layers();
@@ -265,7 +265,7 @@ TEST(LayerPlan, AnObjectsCommandsFloatAsOnePicture) {
   EXPECT_TRUE(apart[0].z < apart[1].z && apart[1].z < apart[2].z);
   EXPECT_EQ(apart[0].picture.size(), 1u);
   // Apart again, it floats as one.
-  plan.Update(List({Clear(), Circle(2, 200, 300), Circle(3, 460, 300), Label(2, 200, 300, "4")}), kW, kH,
+  plan.Update(List({Clear(), Circle(2, 200, 300), Circle(3, 460, 300), Label(2, 200, 300, "4")}), {}, kW, kH,
               false);
   ASSERT_NE(LayerOf(plan, 2), nullptr);
   EXPECT_EQ(LayerOf(plan, 2)->picture.size(), 2u);
@@ -278,9 +278,10 @@ TEST(LayerPlan, AnObjectThatFadesFloatsAsItsCommands) {
   const auto frame = [&](float y, float alpha) {
     DrawCommand label = Label(5, 500, y, "+1");
     label.color.a = alpha;
-    plan.Update(List({Clear(), Circle(2, 200, 300), Circle(5, 500, y, 100, alpha), label}), kW, kH, false);
+    plan.Update(List({Clear(), Circle(2, 200, 300), Circle(5, 500, y, 100, alpha), label}), {}, kW, kH,
+                false);
   };
-  plan.Update(List({Clear(), Circle(2, 200, 300)}), kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 200, 300)}), {}, kW, kH, false);
   frame(900, 1);
   ASSERT_EQ(plan.layers().size(), 1u);
   const std::uint64_t whole = plan.layers()[0].key;
@@ -305,9 +306,11 @@ TEST(LayerPlan, AnObjectThatFadesFloatsAsItsCommands) {
 TEST(LayerPlan, ASlidingPieceIsDrawnWhereItLands) {
   LayerPlan plan;
   const auto frame = [&](float x, float left, bool rest = false) {
-    DrawCommand c = Circle(2, x, 300.5f);
-    c.slide = {left, 0, left != 0 ? 5 : 0};
-    plan.Update(List({Clear(), c}), kW, kH, rest);
+    const DrawCommand c = Circle(2, x, 300.5f);
+    Declared slide;
+    slide.id = c.id;
+    slide.slide = {left, 0, left != 0 ? 5 : 0};
+    plan.Update(List({Clear(), c}), std::span<const Declared>(&slide, 1), kW, kH, rest);
     return LayerOf(plan, 2);
   };
   frame(300, 0);
@@ -328,18 +331,18 @@ TEST(LayerPlan, ASlidingPieceIsDrawnWhereItLands) {
 TEST(LayerPlan, NewScreensAndNewSizesAreAllCanvas) {
   LayerPlan plan;
   std::vector<DrawCommand> menu{Clear()};
-  plan.Update(List(menu), kW, kH, false);
+  plan.Update(List(menu), {}, kW, kH, false);
   std::vector<DrawCommand> game{Clear()};
   for (int i = 0; i < LayerPlan::kNewAtOnce + 1; ++i) {
     game.push_back(
         Circle(10 + static_cast<std::uint64_t>(i), 100.0f + 80.0f * static_cast<float>(i), 500, 60));
   }
-  plan.Update(List(game), kW, kH, false);
+  plan.Update(List(game), {}, kW, kH, false);
   EXPECT_TRUE(plan.layers().empty()) << "a new screen";
   game.push_back(Circle(99, 500, 900));
-  plan.Update(List(game), kW, kH, false);
+  plan.Update(List(game), {}, kW, kH, false);
   EXPECT_NE(LayerOf(plan, 99), nullptr) << "one piece arriving";
-  plan.Update(List(game), kW + 1, kH, false);
+  plan.Update(List(game), {}, kW + 1, kH, false);
   EXPECT_TRUE(plan.layers().empty()) << "a new size";
   EXPECT_EQ(plan.dropped().size(), 1u);
 }
@@ -348,9 +351,9 @@ TEST(LayerPlan, NewScreensAndNewSizesAreAllCanvas) {
 // something painted after it comes over it.
 TEST(LayerPlan, StillLayersStayUpUntilCovered) {
   LayerPlan plan;
-  plan.Update(List({Clear(), Circle(2, 300, 300), Label(3, 500, 1800, "Score 1")}), kW, kH, false);
-  plan.Update(List({Clear(), Circle(2, 330, 300), Label(3, 500, 1800, "Score 1")}), kW, kH, false);
-  plan.Update(List({Clear(), Circle(2, 330, 300)}), kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 300, 300), Label(3, 500, 1800, "Score 1")}), {}, kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 330, 300), Label(3, 500, 1800, "Score 1")}), {}, kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 330, 300)}), {}, kW, kH, false);
   const Layer* still = LayerOf(plan, 2);
   ASSERT_NE(still, nullptr) << "the label went and the canvas was painted";
   EXPECT_FALSE(still->moved);
@@ -358,7 +361,7 @@ TEST(LayerPlan, StillLayersStayUpUntilCovered) {
   // A card too big to float (a backdrop) comes over it: it goes down onto the canvas too.
   DrawCommand card = Circle(4, 330, 300, 400);
   card.kind = DrawCommand::Kind::RoundRect;
-  plan.Update(List({Clear(), Circle(2, 330, 300), card}), kW, kH, false);
+  plan.Update(List({Clear(), Circle(2, 330, 300), card}), {}, kW, kH, false);
   EXPECT_TRUE(InBase(plan, 2));
   EXPECT_TRUE(InBase(plan, 4));
   EXPECT_EQ(plan.dropped(), std::vector<std::uint64_t>{key});
@@ -374,7 +377,7 @@ TEST(LayerPlan, LayersKeepTheirStackingWhenOthersGoOrCome) {
   const auto frame = [&](std::vector<std::uint64_t> ids, float x) {
     std::vector<DrawCommand> commands{Clear()};
     for (const std::uint64_t id : ids) commands.push_back(Circle(id, 150 + 100 * static_cast<float>(id), x));
-    plan.Update(List(commands), kW, kH, false);
+    plan.Update(List(commands), {}, kW, kH, false);
   };
   frame({2, 3, 4}, 300);
   frame({2, 3, 4}, 320);  // all three move: layers
@@ -435,7 +438,7 @@ TEST(LayerPlan, LayersNeverCoverWhatIsDrawnAboveThem) {
     }
     commands.insert(commands.end(), numbers.begin(), numbers.end());
     const DrawList list = List(commands);
-    plan.Update(list, kW, kH, frame % 50 == 49);
+    plan.Update(list, {}, kW, kH, frame % 50 == 49);
     std::size_t parts = 0;
     for (const Layer& l : plan.layers()) parts += l.picture.size();
     ASSERT_EQ(plan.base().commands.size() + parts, list.commands.size());

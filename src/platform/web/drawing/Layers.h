@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "platform/render/DrawList.h"
-#include "platform/render/PaintDiff.h"
+#include "platform/web/drawing/Declared.h"
+#include "platform/web/drawing/PaintDiff.h"
 
 namespace vintrel {
 
@@ -31,6 +32,7 @@ struct Layer {
   float scale = 1;     // window pixels per picture pixel this frame
   float opacity = 1;
   bool moved = false;  // placed otherwise than last frame, or drawn anew
+  SlideLeft slide;     // the rest of the object's slide, if it slides
 };
 
 // Splits each frame's draw list into what the canvas paints (the base) and layers, an object's
@@ -51,9 +53,10 @@ class LayerPlan {
   // A frame with more new commands than this is a new screen, not a piece appearing.
   static constexpr int kNewAtOnce = 8;
 
-  // Splits `list` for a width x height window; `rest`: the loop is about to rest, every layer's
+  // Splits `list` for a width x height window, given what the game declares of its motion (a
+  // sliding piece is pictured where it lands); `rest`: the loop is about to rest, every layer's
   // picture shows at its own size, on whole pixels.
-  void Update(const DrawList& list, int width, int height, bool rest);
+  void Update(const DrawList& list, std::span<const Declared> declared, int width, int height, bool rest);
   // The commands the canvas paints; their texts are the listed frame's, valid while it is.
   const DrawList& base() const { return base_; }
   // What each of the base's commands reaches; empty for one that draws nothing.

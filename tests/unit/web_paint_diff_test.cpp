@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/render/PaintDiff.h"
+#include "platform/web/drawing/PaintDiff.h"
 
 namespace vintrel {
 namespace {

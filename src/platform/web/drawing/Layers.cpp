@@ -1,4 +1,4 @@
-#include "platform/render/Layers.h"
+#include "platform/web/drawing/Layers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -269,7 +269,8 @@ void LayerPlan::Consider(const DrawList& list, Group& g, int arrivals) const {
                 (g.was || g.change == Change::Changed || (g.change == Change::New && arrivals <= kNewAtOnce));
 }
 
-void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
+void LayerPlan::Update(const DrawList& list, std::span<const Declared> declared, int width, int height,
+                       bool rest) {
   base_.commands.clear();
   baseBounds_.clear();
   layers_.clear();
@@ -346,6 +347,7 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
     layer.z = stack[i];
     layer.at = i;
     layer.command = c;
+    if (const Declared* d = DeclaredFor(declared, c.id)) layer.slide = d->slide;
     float scale = 1;
     bool kept = was && LooksLike(k.picture, list, *g, scale) && scale <= k.resolution * 1.001f &&
                 scale >= k.resolution * kLeastScale;
@@ -366,11 +368,11 @@ void LayerPlan::Update(const DrawList& list, int width, int height, bool rest) {
       // A sliding piece is drawn where it lands: resting there, its picture stands on whole
       // pixels exactly where painting it puts it (drawn where it is, it would stand up to half a
       // pixel off, its edges anti-aliased otherwise).
-      if (c.slide.frames > 0) {
+      if (layer.slide.frames > 0) {
         k.box = {};
         for (DrawCommand& shot : k.picture.commands) {
-          shot.x += shot.slide.dx;
-          shot.y += shot.slide.dy;
+          shot.x += layer.slide.dx;
+          shot.y += layer.slide.dy;
           k.box = Join(k.box, BoundsOf(shot, width, height));
         }
       }
