@@ -99,7 +99,8 @@ void FrameWatch::Observe(const Engine& engine, FrameChanges& changes) {
 
   Circles(changes);
   // The board keeps only its last move: of a frame with several, that one stands for them all.
-  if (now_.lastMove && now_.lastMove->frame == changes.frame) changes.moves.push_back(now_.lastMove->direction);
+  if (now_.lastMove && now_.lastMove->frame == changes.frame)
+    changes.moves.push_back(now_.lastMove->direction);
   // Blocked is what the player sees: no circle on screen changed cell.
   if (!changes.moves.empty() && changes.moved.empty()) changes.blocked = changes.moves.back();
 

@@ -33,8 +33,8 @@ class FrameWatch {
     std::uint64_t sceneKey = 0;        // the scene's first object id: ids are never reused
     std::vector<CircleState> circles;  // those switched on, by id
     int score = 0;
-    int mode = 0;               // the game manager's grid mode, 0 for none
-    int best = 0;  // its grid's best as the game manager holds it
+    int mode = 0;                      // the game manager's grid mode, 0 for none
+    int best = 0;                      // its grid's best as the game manager holds it
     std::optional<LastMove> lastMove;  // the running board's, when one runs
     bool endShown = false;
     bool closed = false;

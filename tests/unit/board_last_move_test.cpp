@@ -50,20 +50,19 @@ TEST_P(LastMoveOfAKey, SaysWhatTheMoveDid) {
 // Two full rows (y = 0 and 1) and a pair on the bottom row that slides left, leaving (1, -1) free
 // below a scan that starts at 0.
 const std::vector<Cell> kTwoRowsAndAPair{{-1, 0}, {0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}, {0, -1}, {1, -1}};
+const std::vector<Cell> kFull{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+const std::vector<Key> kLeft{Key::Left};
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LastMoveOfAKey,
     ::testing::Values(
-        LastMoveCase{"a slide and an entry", {{1, 0}}, {Key::Left}, 1, Direction::Left, true, true},
-        LastMoveCase{"against the edge, an entry still", {{-1, 0}}, {Key::Left}, 1, Direction::Left, false, true},
+        LastMoveCase{"a slide and an entry", {{1, 0}}, kLeft, 1, Direction::Left, true, true},
+        LastMoveCase{"against the edge", {{-1, 0}}, kLeft, 1, Direction::Left, false, true},
         LastMoveCase{"right", {{-1, 0}}, {Key::Right}, 1, Direction::Right, true, true},
         LastMoveCase{"down", {{0, 1}}, {Key::Down}, 1, Direction::Down, true, true},
-        LastMoveCase{"a slide with no room to enter", kTwoRowsAndAPair, {Key::Left}, 0, Direction::Left, true,
-                     false},
-        LastMoveCase{"a full board", {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 0}, {0, 1}, {1, -1}, {1, 0}, {1, 1}},
-                     {Key::Up}, 0, Direction::Up, false, false},
-        LastMoveCase{"two keys in one frame: the later one", {{0, 0}}, {Key::Left, Key::Up}, 1, Direction::Up,
-                     true, true}),
+        LastMoveCase{"no room to enter", kTwoRowsAndAPair, kLeft, 0, Direction::Left, true, false},
+        LastMoveCase{"a full board", kFull, {Key::Up}, 0, Direction::Up, false, false},
+        LastMoveCase{"two keys: the later", {{0, 0}}, {Key::Left, Key::Up}, 1, Direction::Up, true, true}),
     [](const auto& tc) { return std::to_string(tc.index); });
 
 TEST_F(GameFixture, ASwipeIsRecordedOnlyWhenTheBoardTakesIt) {
