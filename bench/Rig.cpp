@@ -77,15 +77,6 @@ std::vector<GameObject*> Rig::Listed() {
   return list;
 }
 
-std::pair<std::size_t, std::size_t> Rig::Walked() {
-  std::pair<std::size_t, std::size_t> walked{};
-  VisitRunningBoard(scene(), [&](auto& b, std::string_view) {
-    walked.first = b.Walk().entries().size();
-    walked.second = b.Walk().groups();
-  });
-  return walked;
-}
-
 void Rig::SetListed(const std::vector<GameObject*>& circles) {
   VisitRunningBoard(scene(), [&](auto& b, std::string_view) {
     b.ClearCircles();

@@ -33,8 +33,6 @@ class Rig {
   void ClearBoard();
   GameObject* Place(float x, float y, int value);
   std::vector<GameObject*> Listed();
-  // Entries the last slide step walked (single circles and groups of switched-off ones) and groups.
-  std::pair<std::size_t, std::size_t> Walked();
   void SetListed(const std::vector<GameObject*>& circles);
 
  private:

@@ -14,9 +14,6 @@ constexpr int kRelaxedPace = 30;
 
 void Counters(benchmark::State& state, Rig& rig, const Player& player) {
   state.counters["moves"] = static_cast<double>(player.moves());
-  const auto [walked, groups] = rig.Walked();
-  state.counters["walked"] = static_cast<double>(walked);
-  state.counters["groups"] = static_cast<double>(groups);
   state.counters["listed"] = static_cast<double>(rig.Listed().size());
   state.counters["objects"] = static_cast<double>(rig.scene().objects().size());
   state.counters["colliders"] = static_cast<double>(rig.scene().colliders().size());
@@ -47,12 +44,12 @@ void BM_LongGame_Move(benchmark::State& state) {
 // 20 swipes' worth of frames and 100 swipes per run, so the game is still near its length.
 BENCHMARK(BM_LongGame_Frame)
     ->ArgNames({"n", "after"})
-    ->ArgsProduct({{3, 5}, {100, 10000, 100000}})
+    ->ArgsProduct({{3, 5}, {100, 10000}})
     ->Iterations(600)
     ->UseManualTime();
 BENCHMARK(BM_LongGame_Move)
     ->ArgNames({"n", "after"})
-    ->ArgsProduct({{3, 5}, {100, 10000, 100000}})
+    ->ArgsProduct({{3, 5}, {100, 10000}})
     ->Iterations(100)
     ->UseManualTime();
 

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "board/LastMove.h"
 #include "board/SlideStep.h"
-#include "board/SwitchedOffGroups.h"
 #include "circles/Blocks.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Engine.h"
@@ -42,9 +42,7 @@ class BoardController : public Behaviour {
  private:
   std::vector<GameObject*> cirlces;
   std::vector<Position> posprecircles;
-  // The list as the slide step walks it, and the step's scratch.
-  SwitchedOffGroups walk;
-  SlideScratch scratch;
+  LastMove latest;
 
  public:
   [[no_unique_address]] std::conditional_t<kHasNumPos, std::array<float, 4>, NoStartCandidates> mynumpos =
@@ -56,7 +54,7 @@ class BoardController : public Behaviour {
     if (mycam != nullptr) mycam->orthographicSize = static_cast<float>(N);
     if (circleNew != nullptr) {
       const Vec2 first = Derived::kFirstCircle;
-      List(Instantiate(*circleNew, {first.x, first.y, 0}));
+      cirlces.push_back(Instantiate(*circleNew, {first.x, first.y, 0}));
     }
     Derived::GameEnded = false;
   }
@@ -98,20 +96,12 @@ class BoardController : public Behaviour {
   // Read access and fixtures for the headless driver and tests.
   const std::vector<GameObject*>& Circles() const { return cirlces; }
   const std::vector<Position>& PendingEdgePositions() const { return posprecircles; }
-  // What the slide step walks: circles one by one and groups of switched-off ones.
-  const SwitchedOffGroups& Walk() const { return walk; }
-  void AppendCircle(GameObject* circle) { List(circle); }
-  void ClearCircles() {
-    cirlces.clear();
-    walk.Cleared();
-  }
+  void AppendCircle(GameObject* circle) { cirlces.push_back(circle); }
+  void ClearCircles() { cirlces.clear(); }
+  // What the latest key or swipe did, for the feedback.
+  const LastMove& lastMove() const { return latest; }
 
  private:
-  void List(GameObject* circle) {
-    cirlces.push_back(circle);
-    walk.Appended(*circle);
-  }
-
   static auto DefaultNumPos() {
     if constexpr (kHasNumPos) {
       return std::array<float, 4>{-1.5f, -0.5f, 0.5f, 1.5f};
@@ -120,21 +110,17 @@ class BoardController : public Behaviour {
     }
   }
 
-  void MoveLeft() {
-    forleft();
-    SpawnNewCirL();
-  }
-  void MoveRight() {
-    forRight();
-    SpawnNewCirR();
-  }
-  void MoveUp() {
-    forUp();
-    SpawnNewCirB();
-  }
-  void MoveDown() {
-    forDown();
-    SpawnNewCirU();
+  void MoveLeft() { Move(Direction::Left, -1, 0, true, e); }
+  void MoveRight() { Move(Direction::Right, 1, 0, true, -e); }
+  void MoveUp() { Move(Direction::Up, 0, 1, false, -e); }
+  void MoveDown() { Move(Direction::Down, 0, -1, false, e); }
+
+  // The slide towards (dx, dy), then the spawn on the edge opposite, as forleft and
+  // SpawnNewCirL (and the other three pairs) make them.
+  void Move(Direction direction, int dx, int dy, bool verticalEdge, float edge) {
+    const bool moved = Slide(dx, dy);
+    const bool entered = Spawn(verticalEdge, edge);
+    latest = {engine().frame(), direction, moved, entered};
   }
 
   float verticalMove() const { return std::abs(fingerDown.y - fingerUp.y); }
@@ -154,7 +140,7 @@ class BoardController : public Behaviour {
     }
   }
 
-  void Slide(int dx, int dy) { SlideStep(N, walk, cirlces, gameObject()->scene(), dx, dy, scratch); }
+  bool Slide(int dx, int dy) { return SlideStep(N, cirlces, gameObject()->scene(), dx, dy); }
 
   Position DrawCandidate() {
     if constexpr (kHasNumPos) {
@@ -174,8 +160,8 @@ class BoardController : public Behaviour {
 
   // Lets at most one circle enter on the edge x = edge (vertical edges) or y = edge, scanning
   // from a random candidate towards growing coordinates only; a call that places one also clears
-  // the dead circles away.
-  void Spawn(bool verticalEdge, float edge) {
+  // the dead circles away. True when one entered.
+  bool Spawn(bool verticalEdge, float edge) {
     engine().ForEachGameObjectWithTag("circle", [&](const GameObject* live) {
       const Vec3 p = live->position();
       const float across = verticalEdge ? p.x : p.y;
@@ -183,6 +169,7 @@ class BoardController : public Behaviour {
     });
     Position c = DrawCandidate();
     constexpr Position bound = static_cast<Position>(Derived::kScanBound);
+    bool entered = false;
     while (c < bound) {
       if (std::find(posprecircles.begin(), posprecircles.end(), c) != posprecircles.end()) {
         c += 1;
@@ -190,14 +177,18 @@ class BoardController : public Behaviour {
       }
       const float along = static_cast<float>(c);
       const Vec3 at = verticalEdge ? Vec3{edge, along, 0} : Vec3{along, edge, 0};
-      if (circleNew != nullptr) List(Instantiate(*circleNew, at));
+      if (circleNew != nullptr) {
+        cirlces.push_back(Instantiate(*circleNew, at));
+        entered = true;
+      }
       engine().ForEachGameObjectWithTag("dead", [&](GameObject* dead) {
-        Unlist(cirlces, walk, *dead);
+        std::erase(cirlces, dead);
         Destroy(dead, 0.2);  // queued: the scene's objects stay as they are during the walk
       });
       break;
     }
     posprecircles.clear();
+    return entered;
   }
 };
 

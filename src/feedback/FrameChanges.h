@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "board/LastMove.h"
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/Math.h"
 
 namespace vintrel {
-
-enum class Direction : std::uint8_t { Left, Right, Up, Down };
 
 struct CircleMove {
   std::uint64_t id;  // the circle's object id (the dump's)
@@ -44,8 +43,8 @@ struct FrameChanges {
   std::vector<std::uint64_t> created;
   std::vector<std::uint64_t> removed;
 
-  // Moves the running board took from this frame's keys and swipes, in the order it took them,
-  // and, when they moved no circle, the direction of the last one.
+  // The running board's move of this frame, its last when it made several (it records no more),
+  // and, when no circle changed cell, its direction.
   std::vector<Direction> moves;
   std::optional<Direction> blocked;
 

@@ -1,7 +1,6 @@
 #include "feedback/FrameWatch.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "board/BoardAccess.h"
 #include "circles/Blocks.h"
@@ -52,14 +51,12 @@ void FrameWatch::Read(const Engine& engine, State& state) const {
   state.circles.clear();  // kept, not freed: no allocation per frame once the game is under way
   state.sceneKey = 0;
   state.score = state.mode = state.best = 0;
-  state.swipeThreshold = -1;
+  state.lastMove.reset();
   state.endShown = state.closed = state.newBestShown = state.rateShown = false;
   const Scene* scene = engine.scene();
   if (scene == nullptr) return;
   if (!scene->objects().empty()) state.sceneKey = scene->objects().front()->id();
   for (const auto& o : scene->objects()) {
-    // Switched-off objects first, and never read: reading one would have the board write out
-    // the groups it keeps them in.
     if (!o->activeInHierarchy() || o->GetComponent<Blocks>() == nullptr) continue;
     const Vec3 p = o->position();
     state.circles.push_back({o->id(), {p.x, p.y}});
@@ -74,7 +71,7 @@ void FrameWatch::Read(const Engine& engine, State& state) const {
   }
   VisitRunningBoard(*scene, [&](const auto& board, std::string_view) {
     state.endShown = board.EndMSG != nullptr && board.EndMSG->activeSelf();
-    state.swipeThreshold = board.SWIPE_THRESHOLD;
+    state.lastMove = board.lastMove();
   });
 }
 
@@ -95,14 +92,16 @@ void FrameWatch::Observe(const Engine& engine, FrameChanges& changes) {
     seen_ = true;
     lastScene_ = now_.sceneKey;
     changes.sceneStarted = true;
-    swipeFrom_ = {};  // a new board measures from the origin, as a fresh one does
     if (now_.mode >= 3 && now_.mode <= 5) changes.gameStarted = GameStart{now_.score, now_.best};
   }
   // Switched at the end of this frame: the frame ran the scene before, so nothing compares.
   if (scene == nullptr || now_.sceneKey != before_.sceneKey) return;
 
   Circles(changes);
-  if (now_.swipeThreshold >= 0) Moves(engine, now_.swipeThreshold, changes);
+  // The board keeps only its last move: of a frame with several, that one stands for them all.
+  if (now_.lastMove && now_.lastMove->frame == changes.frame)
+    changes.moves.push_back(now_.lastMove->direction);
+  // Blocked is what the player sees: no circle on screen changed cell.
   if (!changes.moves.empty() && changes.moved.empty()) changes.blocked = changes.moves.back();
 
   if (now_.score > before_.score) changes.points = now_.score - before_.score;
@@ -130,35 +129,6 @@ void FrameWatch::Circles(FrameChanges& changes) const {
     ++old;
   }
   for (; old != oldEnd; ++old) changes.removed.push_back(old->id);
-}
-
-void FrameWatch::Moves(const Engine& engine, float swipeThreshold, FrameChanges& changes) {
-  const InputFrame& in = engine.input();
-  // The board takes the frame's released keys in this order.
-  const std::pair<Key, Direction> keys[] = {{Key::Left, Direction::Left},
-                                            {Key::Right, Direction::Right},
-                                            {Key::Up, Direction::Up},
-                                            {Key::Down, Direction::Down}};
-  for (const auto& [key, direction] : keys) {
-    if (in.GetKeyUp(key)) changes.moves.push_back(direction);
-  }
-  // A swipe as the board reads one: from where the last touch began (or the last swipe ended)
-  // to where a touch ends, longer than its threshold along its main axis.
-  for (const Touch& t : in.touches()) {
-    if (t.phase == TouchPhase::Began) swipeFrom_ = t.position;
-    if (t.phase != TouchPhase::Ended) continue;
-    const float dx = t.position.x - swipeFrom_.x;
-    const float dy = t.position.y - swipeFrom_.y;
-    const float across = std::abs(dx);
-    const float along = std::abs(dy);
-    if (along > swipeThreshold && along > across) {
-      if (dy != 0) changes.moves.push_back(dy > 0 ? Direction::Up : Direction::Down);
-      swipeFrom_ = t.position;
-    } else if (across > swipeThreshold && across > along) {
-      if (dx != 0) changes.moves.push_back(dx > 0 ? Direction::Right : Direction::Left);
-      swipeFrom_ = t.position;
-    }
-  }
 }
 
 }  // namespace vintrel

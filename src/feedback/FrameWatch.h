@@ -1,19 +1,20 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "board/LastMove.h"
 #include "feedback/FrameChanges.h"
 
 namespace vintrel {
 
 class Engine;
-class InputFrame;
 
 // Compares the game's state after each frame with the state after the one before, and says what
-// changed. It only reads: the scene's circles, the running board, the game manager's score and
-// texts, and the frame's input.
+// changed. It only reads: the scene's circles, the running board and its last move, and the game
+// manager's score and texts.
 class FrameWatch {
  public:
   void Pressed() { ++presses_; }
@@ -32,9 +33,9 @@ class FrameWatch {
     std::uint64_t sceneKey = 0;        // the scene's first object id: ids are never reused
     std::vector<CircleState> circles;  // those switched on, by id
     int score = 0;
-    int mode = 0;               // the game manager's grid mode, 0 for none
-    int best = 0;               // its grid's best as the game manager holds it
-    float swipeThreshold = -1;  // the running board's; -1 when none runs
+    int mode = 0;                      // the game manager's grid mode, 0 for none
+    int best = 0;                      // its grid's best as the game manager holds it
+    std::optional<LastMove> lastMove;  // the running board's, when one runs
     bool endShown = false;
     bool closed = false;
     bool newBestShown = false;
@@ -43,13 +44,11 @@ class FrameWatch {
 
   void Read(const Engine& engine, State& state) const;
   void Circles(FrameChanges& changes) const;
-  void Moves(const Engine& engine, float swipeThreshold, FrameChanges& changes);
 
   State before_;
   State now_;
   std::uint64_t lastScene_ = 0;  // the scene the last frame ended in
   bool seen_ = false;
-  Vec2 swipeFrom_{};  // where the board measures the next swipe from, as it does
   int presses_ = 0;
 };
 

@@ -31,7 +31,6 @@ Grid Look(const Scene& scene, int n) {
   g.n = n;
   const float e = static_cast<float>(n - 1) / 2;
   for (const auto& o : scene.objects()) {
-    // Switched-off objects first: reading one would have the board write out its groups.
     if (!o->activeInHierarchy()) continue;
     const auto* b = o->GetComponent<Blocks>();
     if (b == nullptr) continue;

@@ -102,6 +102,34 @@ TEST_F(Feedback, ASwipeIsAMoveAsTheBoardReadsIt) {
   EXPECT_EQ(changes.Moves(), std::vector<Direction>{Direction::Up});
 }
 
+// The feedback follows the board's own reading of a swipe, its threshold as the scene set it.
+TEST_F(Feedback, ASwipeTheBoardDoesNotTakeIsNoMove) {
+  EmptyBoard(3);
+  Place(0, 0, 5);
+  VisitRunningBoard(scene(), [](auto& b, std::string_view) { b.SWIPE_THRESHOLD = 100; });
+  next.AddTouch({1, {500, 500}, TouchPhase::Began});
+  Frames();
+  next.AddTouch({1, {500, 550}, TouchPhase::Ended});
+  Frames();
+  EXPECT_TRUE(changes.Moves().empty());
+  EXPECT_TRUE(Sounds().empty());
+}
+
+// Of a frame's several moves the board keeps the last: one sound for the frame, blocked only when
+// no circle changed cell.
+TEST_F(Feedback, AFrameOfSeveralMovesSoundsOnce) {
+  EmptyBoard(3);
+  Place(0, 0, 5);
+  engine.random().Queue(1);
+  engine.random().Queue(1);
+  next.Release(Key::Left);  // slides to -1
+  next.Release(Key::Up);    // slides to (-1, 1)
+  Frames();
+  EXPECT_EQ(changes.frames.back().moves, std::vector<Direction>{Direction::Up});
+  EXPECT_FALSE(changes.frames.back().blocked);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"move"});
+}
+
 TEST_F(Feedback, AFullBoardEndsWithALongPulse) {
   EmptyBoard(3);
   FillBoard();

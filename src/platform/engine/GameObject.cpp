@@ -12,14 +12,6 @@ namespace vintrel {
 GameObject::GameObject(Scene& scene, std::string name, std::uint64_t id, bool isTemplate)
     : scene_(&scene), name_(std::move(name)), id_(id), isTemplate_(isTemplate) {}
 
-GameObject::~GameObject() {
-  Settle();
-}
-
-void GameObject::WriteBackDeferred() const {
-  deferred_->WriteBack();
-}
-
 bool GameObject::activeInHierarchy() const {
   for (const GameObject* o = this; o != nullptr; o = o->parent_) {
     if (!o->active_) return false;
@@ -34,7 +26,6 @@ void GameObject::SetTag(std::string tag) {
 }
 
 void GameObject::SetActive(bool active) {
-  Settle();
   if (active == active_) return;
   const bool wasActive = activeInHierarchy();
   active_ = active;
@@ -48,7 +39,6 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SetParent(GameObject* parent) {
-  Settle();
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
@@ -63,14 +53,12 @@ bool GameObject::IsSelfOrBelow(const GameObject* ancestor) const {
 }
 
 void GameObject::SetCollider(bool on) {
-  Settle();
   if (on == collider_) return;
   collider_ = on;
   if (!isTemplate_) scene_->SetCollider(*this, on);
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component, const Component* original) {
-  Settle();
   component->owner_ = this;
   const Component& attached = *component;
   const std::type_info& type = typeid(attached);
@@ -94,7 +82,6 @@ void GameObject::Attach(std::unique_ptr<Component> component, const Component* o
 }
 
 GameObject& GameObject::CloneInto(Scene& scene, std::uint64_t id) const {
-  Settle();
   auto copy = std::make_unique<GameObject>(scene, name_, id, false);
   copy->tag_ = tag_;
   copy->active_ = active_;

@@ -15,16 +15,6 @@ namespace vintrel {
 class Scene;
 class Behaviour;
 
-// Keeps part of some objects' state (positions, fields of their components) elsewhere for a while
-// and writes all of it back, releasing the objects, before any of them is next read or changed.
-class DeferredState {
- public:
-  virtual void WriteBack() = 0;
-
- protected:
-  ~DeferredState() = default;
-};
-
 // A scene object. Positions are world positions: a parent only groups objects for switching them
 // on and off together and for finding parts, it does not move its children.
 class GameObject {
@@ -32,7 +22,6 @@ class GameObject {
   GameObject(Scene& scene, std::string name, std::uint64_t id, bool isTemplate);
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
-  ~GameObject();
 
   std::uint64_t id() const { return id_; }
   const std::string& name() const { return name_; }
@@ -47,14 +36,8 @@ class GameObject {
   // object and of everything below it.
   void SetActive(bool active);
 
-  Vec3 position() const {
-    Settle();
-    return position_;
-  }
-  void SetPosition(Vec3 p) {
-    Settle();
-    position_ = p;
-  }
+  Vec3 position() const { return position_; }
+  void SetPosition(Vec3 p) { position_ = p; }
   Vec3 localScale() const { return scale_; }
   void SetLocalScale(Vec3 s) { scale_ = s; }
   // World directions of the object's axes; objects are never rotated.
@@ -79,7 +62,6 @@ class GameObject {
   }
   template <class T>
   T* GetComponent() const {
-    Settle();
     if constexpr (std::is_final_v<T>) {
       // Nothing derives from a final class, so the cast succeeds exactly when the class is T;
       // the hash rules out the other components without comparing type names.
@@ -103,26 +85,13 @@ class GameObject {
     }
     return nullptr;
   }
-  const std::vector<Behaviour*>& behaviours() const {
-    Settle();
-    return behaviours_;
-  }
-
-  // While `holder` keeps some of this object's state, reading or changing the object, its
-  // components, its activity or its place in the scene has the holder write it all back first.
-  void DeferTo(DeferredState* holder) { deferred_ = holder; }
-  DeferredState* deferredTo() const { return deferred_; }
+  const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
   // Copies the object with its components into `scene` (no parent, no children).
   GameObject& CloneInto(Scene& scene, std::uint64_t id) const;
 
  private:
   friend class Scene;
-  void Settle() const {
-    if (deferred_ != nullptr) [[unlikely]]
-      WriteBackDeferred();
-  }
-  void WriteBackDeferred() const;
   // `original`: the component `component` was copied from, if any.
   void Attach(std::unique_ptr<Component> component, const Component* original = nullptr);
 
@@ -138,7 +107,6 @@ class GameObject {
   Vec3 position_{};
   Vec3 scale_{1, 1, 1};
   GameObject* parent_ = nullptr;
-  DeferredState* deferred_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Behaviour*> behaviours_;

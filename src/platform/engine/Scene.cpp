@@ -101,7 +101,6 @@ void Scene::SetCollider(GameObject& object, bool on) {
 }
 
 void Scene::Remove(GameObject& object) {
-  object.Settle();
   while (!object.children().empty()) Remove(*object.children().back());
   object.SetParent(nullptr);
   object.inScene_ = false;

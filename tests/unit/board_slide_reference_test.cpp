@@ -1,11 +1,15 @@
-// The slide step moves switched-off circles as groups written out only when read. Long games with
-// many switched-off circles and fixtures mixed in must dump exactly what a plain lane-by-lane
-// slide gives.
+// The slide step asks the physics whether the next cell is free: a short ray against the colliders
+// the scene keeps listed as they are switched, moved and destroyed. A reference slide asks the
+// cells themselves (does a switched-on object with a collider stand on the next cell?) and the
+// two must leave the same dumps over long random games, with switched-off circles, dead ones,
+// circles listed twice and circles off the board mixed in.
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameWorld.h"
@@ -13,7 +17,6 @@
 #include "circles/Blocks.h"
 #include "game/GameMg.h"
 #include "inspect/StateDump.h"
-#include "platform/physics/Raycast.h"
 
 namespace vintrel {
 namespace {
@@ -22,30 +25,50 @@ enum class Slider { Board, Reference };
 
 constexpr int kDirections[4][2] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
 
-// The slide step as the rules put it: lanes from the leading edge back, each a walk of the whole
-// list, every circle of the lane one cell on when the ray finds the next cell free.
+// How often the reference slide found the next cell taken and how often it moved a circle that
+// was switched off: what the comparison went through.
+struct Seen {
+  long taken = 0;
+  long movedOff = 0;
+};
+
+// The slide step by the rules, lanes from the leading edge back, each a walk of the whole list,
+// with the free-cell test asked of the cells: every position is a cell centre, on the board or
+// off it, and a collider is smaller than half a cell.
 template <class Board>
-void ReferenceSlide(const Board& board, const Scene& scene, int dx, int dy) {
+void ReferenceSlide(const Board& board, const Scene& scene, int dx, int dy, Seen& seen) {
+  using Cell = std::pair<float, float>;
+  std::map<Cell, int> standing;  // switched-on objects with a collider, by cell
+  const auto stands = [](const GameObject& o) { return o.activeInHierarchy() && o.hasCollider(); };
+  for (const auto& o : scene.objects()) {
+    if (stands(*o)) ++standing[{o->position().x, o->position().y}];
+  }
   const bool horizontal = dx != 0;
   const int sign = horizontal ? dx : dy;
-  const Vec2 direction{static_cast<float>(dx), static_cast<float>(dy)};
-  for (int i = 1; i < Board::N; ++i) {
+  for (int i = 0; i < Board::N; ++i) {
     const float lane = sign > 0 ? Board::e - static_cast<float>(i) : -Board::e + static_cast<float>(i);
-    const std::vector<GameObject*> list = board.Circles();
-    for (GameObject* c : list) {
+    for (GameObject* c : board.Circles()) {
       const Vec3 p = c->position();
-      if ((horizontal ? p.x : p.y) != lane) continue;
-      const Vec2 start{p.x + 0.5f * static_cast<float>(dx), p.y + 0.5f * static_cast<float>(dy)};
-      if (Raycast(scene, start, direction, 0.5f)) continue;
-      c->SetPosition({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy), 0});
+      const float at = horizontal ? p.x : p.y;
+      if (at != lane) continue;
+      const Cell ahead{p.x + static_cast<float>(dx), p.y + static_cast<float>(dy)};
+      if (standing[ahead] > 0) {
+        ++seen.taken;
+        continue;
+      }
+      if (sign > 0 ? !(at < Board::e) : !(at > -Board::e)) continue;
+      if (stands(*c)) --standing[{p.x, p.y}];
+      if (!c->activeSelf()) ++seen.movedOff;
+      c->SetPosition({ahead.first, ahead.second, 0});
       if (auto* b = c->GetComponent<Blocks>()) b->Changevalue();
+      if (stands(*c)) ++standing[ahead];
     }
   }
 }
 
 struct Game : testing::GameWorld {
   int n;
-  std::size_t mostHeld = 0;  // the most listed circles the walk went past in groups
+  Seen seen;
 
   explicit Game(int mode) : n(mode) {
     GameMg::Thevalue = 3;
@@ -68,15 +91,12 @@ struct Game : testing::GameWorld {
   void Move(int d, Slider slider) {
     WithBoard([&](auto& b) {
       if (slider == Slider::Reference) {
-        ReferenceSlide(b, scene(), kDirections[d][0], kDirections[d][1]);
+        ReferenceSlide(b, scene(), kDirections[d][0], kDirections[d][1], seen);
       } else {
         if (d == 0) b.forleft();
         if (d == 1) b.forRight();
         if (d == 2) b.forUp();
         if (d == 3) b.forDown();
-        const std::size_t walked = b.Walk().entries().size();
-        const std::size_t listed = b.Circles().size();
-        if (listed > walked) mostHeld = std::max(mostHeld, listed - walked);
       }
       if (d == 0) b.SpawnNewCirL();
       if (d == 1) b.SpawnNewCirR();
@@ -121,7 +141,7 @@ struct Game : testing::GameWorld {
 
 struct Played {
   std::vector<std::string> dumps;
-  std::size_t mostHeld = 0;
+  Seen seen;
 };
 
 // One game of `steps` random steps, the same steps for either slider.
@@ -142,8 +162,8 @@ Played Play(int n, unsigned seed, int steps, Slider slider) {
     } else if (roll < 700) {
       for (int f = below(40); f >= 0; --f) game.engine.Tick(InputFrame{});
     } else if (roll < 820) {
-      // Now and then off the cell centres or off the board, where no lane takes it.
-      const float dx = below(10) == 0 ? 0.5f : below(20) == 0 ? static_cast<float>(n) : 0.0f;
+      // Now and then off the board, in no lane of one axis.
+      const float dx = below(20) == 0 ? static_cast<float>(n) : 0.0f;
       // One draw a statement: the order of a call's arguments differs between compilers.
       const bool off = below(4) != 0;
       const int value = kValues[below(10)];
@@ -157,19 +177,17 @@ Played Play(int n, unsigned seed, int steps, Slider slider) {
     } else if (roll < 950) {
       if (some != nullptr) game.WithBoard([&](auto& b) { b.AppendCircle(some); });
     } else if (roll < 965) {
-      // Reads of one circle between moves, as a test or a tool would make them.
-      if (some != nullptr && below(2) == 0) (void)some->position();
-      if (some != nullptr && below(2) == 0) (void)some->GetComponent<Blocks>();
+      game.engine.Tick(InputFrame{});
     } else if (roll < 968) {
       game.Clear();
     } else if (roll < 970) {
-      game.Board();  // the scene again, with groups held
+      game.Board();  // the scene again
     } else {
       run.dumps.push_back(game.Dump());
     }
   }
   run.dumps.push_back(game.Dump());
-  run.mostHeld = game.mostHeld;
+  run.seen = game.seen;
   return run;
 }
 
@@ -178,22 +196,23 @@ struct Case {
   unsigned seed;
 };
 
-class Groups : public ::testing::TestWithParam<Case> {};
+class Reference : public ::testing::TestWithParam<Case> {};
 
-TEST_P(Groups, DumpLikeThePlainSlideOverLongGames) {
+TEST_P(Reference, DumpLikeTheSlideThatAsksTheCells) {
   const Case c = GetParam();
   constexpr int kSteps = 4000;
-  const Played grouped = Play(c.n, c.seed, kSteps, Slider::Board);
-  const Played plain = Play(c.n, c.seed, kSteps, Slider::Reference);
-  ASSERT_EQ(grouped.dumps.size(), plain.dumps.size());
-  for (std::size_t i = 0; i < grouped.dumps.size(); ++i) {
-    ASSERT_EQ(grouped.dumps[i], plain.dumps[i]) << "dump " << i << " of " << grouped.dumps.size();
+  const Played board = Play(c.n, c.seed, kSteps, Slider::Board);
+  const Played reference = Play(c.n, c.seed, kSteps, Slider::Reference);
+  ASSERT_EQ(board.dumps.size(), reference.dumps.size());
+  for (std::size_t i = 0; i < board.dumps.size(); ++i) {
+    ASSERT_EQ(board.dumps[i], reference.dumps[i]) << "dump " << i << " of " << board.dumps.size();
   }
-  // Not vacuous: the walk did go past many switched-off circles in groups.
-  EXPECT_GE(grouped.mostHeld, 5u);
+  // Not vacuous: cells were found taken, and switched-off circles slid.
+  EXPECT_GE(reference.seen.taken, 100);
+  EXPECT_GE(reference.seen.movedOff, 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, Groups,
+INSTANTIATE_TEST_SUITE_P(Seeds, Reference,
                          ::testing::Values(Case{3, 1}, Case{3, 2}, Case{3, 3}, Case{4, 4}, Case{4, 5},
                                            Case{5, 6}, Case{5, 7}),
                          [](const ::testing::TestParamInfo<Case>& p) {
@@ -201,8 +220,9 @@ INSTANTIATE_TEST_SUITE_P(Seeds, Groups,
                                   std::to_string(p.param.seed);
                          });
 
-// A game the bot would play: switched-off circles pile up on their own, with only the odd read.
-TEST(GroupsAlone, NaturalGameMatchesThePlainSlide) {
+// A game the bot would play: switched-off circles pile up on their own, dead ones shrink and are
+// destroyed while the game goes on.
+TEST(ReferenceAlone, NaturalGameMatchesTheSlideThatAsksTheCells) {
   const auto play = [](Slider slider) {
     Game game(3);
     std::mt19937 rng(11);
@@ -213,13 +233,14 @@ TEST(GroupsAlone, NaturalGameMatchesThePlainSlide) {
       game.Move(static_cast<int>(rng() % 4), slider);
       if (move % 500 == 499) dumps.push_back(game.Dump());
     }
-    return std::pair{dumps, game.mostHeld};
+    return std::pair{dumps, game.seen};
   };
-  const auto [grouped, held] = play(Slider::Board);
-  const auto [plain, unused] = play(Slider::Reference);
-  ASSERT_EQ(grouped.size(), plain.size());
-  for (std::size_t i = 0; i < grouped.size(); ++i) ASSERT_EQ(grouped[i], plain[i]) << "dump " << i;
-  EXPECT_GE(held, 5u);
+  const auto [board, unused] = play(Slider::Board);
+  const auto [reference, seen] = play(Slider::Reference);
+  ASSERT_EQ(board.size(), reference.size());
+  for (std::size_t i = 0; i < board.size(); ++i) ASSERT_EQ(board[i], reference[i]) << "dump " << i;
+  EXPECT_GE(seen.taken, 100);
+  EXPECT_GE(seen.movedOff, 100);
 }
 
 }  // namespace
