@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "platform/engine/ReadsBack.h"
+#include "platform/engine/RoundTrip.h"
 
 namespace vintrel {
 
@@ -148,13 +148,13 @@ void ShortestByPrintf(std::string& out, T value) {
     char text[48];
     std::snprintf(text, sizeof text, "%.*e", decimals, static_cast<double>(value));
     scientific = text;
-    if (ReadsBack(scientific, value)) break;
+    if (RoundTrips(scientific, value)) break;
     // Next to a power of two the values read back as it lie mostly on one side of it, so the
     // nearest few digits may miss while their neighbour on the other side does not.
     if (value != 0 && decimals > 0) {
       const std::string up = Nudge(scientific, 1), down = Nudge(scientific, -1);
-      if (ReadsBack(up, value) || ReadsBack(down, value)) {
-        scientific = ReadsBack(up, value) ? up : down;
+      if (RoundTrips(up, value) || RoundTrips(down, value)) {
+        scientific = RoundTrips(up, value) ? up : down;
         break;
       }
     }

@@ -65,7 +65,7 @@ bool Alike(const DrawCommand& p, const DrawCommand& c, float scale) {
 
 }  // namespace
 
-void LayerPlan::Shoot(const DrawList& list, const Group& g, DrawList& out) const {
+void LayerPlan::Copy(const DrawList& list, const Unit& g, DrawList& out) const {
   out.Clear();
   for (std::size_t i = g.first; i < list.commands.size(); i = nextPart_[i]) {
     out.commands.push_back(list.commands[i]);
@@ -73,7 +73,7 @@ void LayerPlan::Shoot(const DrawList& list, const Group& g, DrawList& out) const
   }
 }
 
-bool LayerPlan::LooksLike(const DrawList& p, const DrawList& list, const Group& g, float& scale) const {
+bool LayerPlan::LooksLike(const DrawList& p, const DrawList& list, const Unit& g, float& scale) const {
   if (p.commands.size() != static_cast<std::size_t>(g.count)) return false;
   const DrawCommand& lead = list.commands[g.first];
   const DrawCommand& was = p.commands[0];
@@ -97,13 +97,13 @@ bool LayerPlan::LooksLike(const DrawList& p, const DrawList& list, const Group& 
 
 // Last frame's objects are kept in its order, and this frame's come in nearly the same: the
 // search starts where the last one ended.
-LayerPlan::Kept* LayerPlan::Find(std::uint64_t key) {
-  if (key == 0 || kept_.empty()) return nullptr;
-  for (std::size_t step = 0; step < kept_.size(); ++step) {
-    const std::size_t at = (hint_ + step) % kept_.size();
-    if (kept_[at].key == key) {
+LayerPlan::Remembered* LayerPlan::Find(std::uint64_t key) {
+  if (key == 0 || remembered_.empty()) return nullptr;
+  for (std::size_t step = 0; step < remembered_.size(); ++step) {
+    const std::size_t at = (hint_ + step) % remembered_.size();
+    if (remembered_[at].key == key) {
       hint_ = at + 1;
-      return &kept_[at];
+      return &remembered_[at];
     }
   }
   return nullptr;
@@ -113,24 +113,24 @@ void LayerPlan::Forget() {
   width_ = 0;
 }
 
-void LayerPlan::Place(const DrawList& list) {
+void LayerPlan::ChooseFloating(const DrawList& list) {
   const std::size_t n = list.commands.size();
   std::vector<PixelRect> above;  // what the canvas paints over the object being placed
   for (std::size_t i = n; i-- > 0;) {
-    const int at = groupOf_[i];
-    if (at >= 0 && groups_[static_cast<std::size_t>(at)].last == i) {
-      Group& g = groups_[static_cast<std::size_t>(at)];
+    const int at = unitOf_[i];
+    if (at >= 0 && units_[static_cast<std::size_t>(at)].last == i) {
+      Unit& g = units_[static_cast<std::size_t>(at)];
       const PixelRect& b = g.bounds;
       g.floats = g.candidate &&
                  std::none_of(above.begin(), above.end(), [&b](const PixelRect& r) { return r.Overlaps(b); });
       // Another's command drawn between its own would come out above or below the picture.
       g.crossed = false;
       for (std::size_t k = g.first + 1; k < g.last && g.candidate && !g.crossed; ++k) {
-        g.crossed = groupOf_[k] != at && Drawn(list.commands[k]) && bounds_[k].Overlaps(b);
+        g.crossed = unitOf_[k] != at && Drawn(list.commands[k]) && bounds_[k].Overlaps(b);
       }
       g.floats = g.floats && !g.crossed;
     }
-    if (at >= 0 && groups_[static_cast<std::size_t>(at)].floats) continue;
+    if (at >= 0 && units_[static_cast<std::size_t>(at)].floats) continue;
     if (Drawn(list.commands[i])) above.push_back(bounds_[i]);
   }
 }
@@ -177,8 +177,8 @@ constexpr std::uint64_t KeyOf(std::uint64_t id, std::size_t part) {
 
 void LayerPlan::Gather(const DrawList& list) {
   const std::size_t n = list.commands.size();
-  groups_.clear();
-  groupOf_.assign(n, -1);
+  units_.clear();
+  unitOf_.assign(n, -1);
   nextPart_.assign(n, n);
   bounds_.resize(n);
   // An object's commands, found from the nearest command before of the same object (they are
@@ -191,60 +191,60 @@ void LayerPlan::Gather(const DrawList& list) {
     while (j-- > 0 && list.commands[j].id != c.id) {
     }
     if (j < i) {
-      groupOf_[i] = groupOf_[j];
+      unitOf_[i] = unitOf_[j];
       nextPart_[j] = i;
     } else {
-      groupOf_[i] = static_cast<int>(groups_.size());
-      groups_.push_back(Group{i, i, 0, KeyOf(c.id, 0), {}});
+      unitOf_[i] = static_cast<int>(units_.size());
+      units_.push_back(Unit{i, i, 0, KeyOf(c.id, 0), {}});
     }
   }
   for (std::size_t i = 0; i < n; ++i) {
-    if (groupOf_[i] < 0) continue;
-    Group& g = groups_[static_cast<std::size_t>(groupOf_[i])];
+    if (unitOf_[i] < 0) continue;
+    Unit& g = units_[static_cast<std::size_t>(unitOf_[i])];
     g.last = i;
     ++g.count;
     if (Drawn(list.commands[i])) g.bounds = Join(g.bounds, bounds_[i]);
   }
   // An object that faded floats as its commands from then on.
-  const std::size_t objects = groups_.size();
+  const std::size_t objects = units_.size();
   for (std::size_t at = 0; at < objects; ++at) {
-    if (groups_[at].count < 2) continue;
-    const std::uint64_t key = groups_[at].key;
-    const Kept* whole = Find(key);
-    const Kept* part = whole == nullptr ? Find(key + 1) : nullptr;
+    if (units_[at].count < 2) continue;
+    const std::uint64_t key = units_[at].key;
+    const Remembered* whole = Find(key);
+    const Remembered* part = whole == nullptr ? Find(key + 1) : nullptr;
     if ((whole != nullptr && whole->splits) || (part != nullptr && part->splits)) {
-      const std::size_t from = groups_.size();
+      const std::size_t from = units_.size();
       Split(list, at);
-      groups_[at].faded = true;
-      for (std::size_t unit = from; unit < groups_.size(); ++unit) groups_[unit].faded = true;
+      units_[at].faded = true;
+      for (std::size_t unit = from; unit < units_.size(); ++unit) units_[unit].faded = true;
     }
   }
 }
 
 void LayerPlan::Split(const DrawList& list, std::size_t at) {
   const std::size_t n = list.commands.size();
-  const std::uint64_t id = groups_[at].key >> 6;
+  const std::uint64_t id = units_[at].key >> 6;
   std::size_t part = 0;
-  for (std::size_t i = groups_[at].first; i < n;) {
+  for (std::size_t i = units_[at].first; i < n;) {
     const std::size_t next = nextPart_[i];
     nextPart_[i] = n;
     if (part > 0) {
-      groupOf_[i] = static_cast<int>(groups_.size());
-      groups_.push_back(Group{});
+      unitOf_[i] = static_cast<int>(units_.size());
+      units_.push_back(Unit{});
     }
-    Group& g = groups_[static_cast<std::size_t>(groupOf_[i])];
-    g = Group{i, i, 1, KeyOf(id, ++part), Drawn(list.commands[i]) ? bounds_[i] : PixelRect{}};
+    Unit& g = units_[static_cast<std::size_t>(unitOf_[i])];
+    g = Unit{i, i, 1, KeyOf(id, ++part), Drawn(list.commands[i]) ? bounds_[i] : PixelRect{}};
     i = next;
   }
 }
 
-void LayerPlan::Match(const DrawList& list, Group& g, int& arrivals) {
+void LayerPlan::Match(const DrawList& list, Unit& g, int& arrivals) {
   g.before = Find(g.key);
   if (g.before == nullptr) {
     arrivals += g.count;
     return;
   }
-  const Kept& k = *g.before;
+  const Remembered& k = *g.before;
   bool same = k.last.commands.size() == static_cast<std::size_t>(g.count);
   std::size_t at = 0;
   for (std::size_t i = g.first; same && i < list.commands.size(); i = nextPart_[i], ++at) {
@@ -256,7 +256,7 @@ void LayerPlan::Match(const DrawList& list, Group& g, int& arrivals) {
 }
 
 // What may float: what changed, what arrived with only a few others, what floats already.
-void LayerPlan::Consider(const DrawList& list, Group& g, int arrivals) const {
+void LayerPlan::Consider(const DrawList& list, Unit& g, int arrivals) const {
   const PixelRect& b = g.bounds;
   // A picture clipped by the window's edge would show the clipped part missing once it moves.
   const bool inside = b.x0 > 0 && b.y0 > 0 && b.x1 < width_ && b.y1 < height_;
@@ -283,40 +283,40 @@ void LayerPlan::Update(const DrawList& list, std::span<const Declared> declared,
 
   // Which of last frame's each one is, and how it changed; what may float.
   int arrivals = 0;
-  for (Group& g : groups_) Match(list, g, arrivals);
+  for (Unit& g : units_) Match(list, g, arrivals);
   std::size_t floating = 0;
-  for (Group& g : groups_) {
+  for (Unit& g : units_) {
     if (!fresh) Consider(list, g, arrivals);
     floating += g.candidate ? 1 : 0;
   }
   if (floating > static_cast<std::size_t>(kMostLayers)) {
-    for (Group& g : groups_) g.candidate = false;
+    for (Unit& g : units_) g.candidate = false;
   }
-  Place(list);
+  ChooseFloating(list);
   // An object that another's command, drawn between its own, overlaps floats as its commands
   // this frame (a piece popping up beside one sliding off, every circle drawn before every
   // number): as one picture it would come out wholly above or below the other.
-  const std::size_t objects = groups_.size();
+  const std::size_t objects = units_.size();
   bool split = false;
   for (std::size_t at = 0; at < objects; ++at) {
-    if (!groups_[at].crossed) continue;
-    const std::size_t from = groups_.size();
+    if (!units_[at].crossed) continue;
+    const std::size_t from = units_.size();
     Split(list, at);
     // Its commands may float as the object could: they arrive with it, not as others.
     int also = 0;
-    Match(list, groups_[at], also);
-    Consider(list, groups_[at], 0);
-    for (std::size_t unit = from; unit < groups_.size(); ++unit) {
-      Match(list, groups_[unit], also);
-      Consider(list, groups_[unit], 0);
+    Match(list, units_[at], also);
+    Consider(list, units_[at], 0);
+    for (std::size_t unit = from; unit < units_.size(); ++unit) {
+      Match(list, units_[unit], also);
+      Consider(list, units_[unit], 0);
     }
     split = true;
   }
-  if (split) Place(list);
+  if (split) ChooseFloating(list);
 
   std::vector<std::uint8_t> floats(n, 0), wasFloating(n, 0);
-  std::vector<int> stack(n, 0);  // by a group's first command: last frame's stacking number, then this one's
-  for (const Group& g : groups_) {
+  std::vector<int> stack(n, 0);  // by a unit's first command: last frame's stacking number, then this one's
+  for (const Unit& g : units_) {
     floats[g.first] = g.floats;
     wasFloating[g.first] = g.was;
     stack[g.first] = g.z;
@@ -324,22 +324,22 @@ void LayerPlan::Update(const DrawList& list, std::span<const Declared> declared,
   Restack(floats, wasFloating, stack);
   for (std::size_t i = 0; i < n; ++i) {
     const DrawCommand& c = list.commands[i];
-    const int at = groupOf_[i];
-    const Group* g = at >= 0 ? &groups_[static_cast<std::size_t>(at)] : nullptr;
+    const int at = unitOf_[i];
+    const Unit* g = at >= 0 ? &units_[static_cast<std::size_t>(at)] : nullptr;
     if (g == nullptr || !g->floats) {
       base_.commands.push_back(c);
       baseBounds_.push_back(Drawn(c) ? bounds_[i] : PixelRect{});
     }
     if (g == nullptr || g->first != i) continue;
     const bool was = g->was;
-    next_.push_back(g->before != nullptr ? std::move(*g->before) : Kept{});
-    Kept& k = next_.back();
+    next_.push_back(g->before != nullptr ? std::move(*g->before) : Remembered{});
+    Remembered& k = next_.back();
     k.key = g->key;
     k.splits = g->faded;
     if (!g->floats) {
       if (was) dropped_.push_back(k.key);
       k.floating = false;
-      Shoot(list, *g, k.last);
+      Copy(list, *g, k.last);
       continue;
     }
     Layer layer;
@@ -363,7 +363,7 @@ void LayerPlan::Update(const DrawList& list, std::span<const Declared> declared,
     if (!kept) {
       const bool grows = !rest && (g->change == Change::New ||
                                    (g->change == Change::Changed && SizeOf(c) > SizeOf(k.last.commands[0])));
-      Shoot(list, *g, k.picture);
+      Copy(list, *g, k.picture);
       k.box = g->bounds;
       // A sliding piece is drawn where it lands: resting there, its picture stands on whole
       // pixels exactly where painting it puts it (drawn where it is, it would stand up to half a
@@ -408,11 +408,11 @@ void LayerPlan::Update(const DrawList& list, std::span<const Declared> declared,
     k.placed = placed;
     layers_.push_back(std::move(layer));
     k.floating = true;
-    Shoot(list, *g, k.last);
+    Copy(list, *g, k.last);
   }
-  kept_.swap(next_);
+  remembered_.swap(next_);
   hint_ = 0;
-  for (const Kept& gone : next_) {
+  for (const Remembered& gone : next_) {
     if (gone.floating && Find(gone.key) == nullptr) dropped_.push_back(gone.key);
   }
   next_.clear();

@@ -75,7 +75,7 @@ class LayerPlan {
   };
   // What last frame pictured as one (an object, or one command of an object split apart), by its
   // key; its commands keep their own texts.
-  struct Kept {
+  struct Remembered {
     std::uint64_t key = 0;
     DrawList last;
     bool floating = false;
@@ -87,7 +87,7 @@ class LayerPlan {
   };
   enum class Change { New, Same, Changed };
   // The commands of one object in this frame, or one of them.
-  struct Group {
+  struct Unit {
     std::size_t first = 0, last = 0;
     int count = 0;
     std::uint64_t key = 0;
@@ -97,37 +97,37 @@ class LayerPlan {
     int z = 0;         // last frame's stacking number
     bool candidate = false;
     bool floats = false;
-    bool crossed = false;    // another's command between its own overlaps it
-    bool faded = false;      // a command of an object that faded, floating apart for good
-    Kept* before = nullptr;  // last frame's, if it had the object
+    bool crossed = false;          // another's command between its own overlaps it
+    bool faded = false;            // a command of an object that faded, floating apart for good
+    Remembered* before = nullptr;  // last frame's, if it had the object
   };
 
-  // What is pictured as one, in `groups_`: each object's commands, or each of them.
+  // What is pictured as one, in `units_`: each object's commands, or each of them.
   void Gather(const DrawList& list);
-  // The object of group `at` as one group a command.
+  // The object of unit `at` as one unit a command.
   void Split(const DrawList& list, std::size_t at);
-  // Which of last frame's the group is, and how it changed; `arrivals` counts new commands.
-  void Match(const DrawList& list, Group& g, int& arrivals);
-  void Consider(const DrawList& list, Group& g, int arrivals) const;
-  // A copy of the group's commands, into `out`.
-  void Shoot(const DrawList& list, const Group& g, DrawList& out) const;
-  // Whether the group is the picture `p` scaled by some factor (set in `scale`), moved and faded
+  // Which of last frame's the unit is, and how it changed; `arrivals` counts new commands.
+  void Match(const DrawList& list, Unit& g, int& arrivals);
+  void Consider(const DrawList& list, Unit& g, int arrivals) const;
+  // A copy of the unit's commands, into `out`.
+  void Copy(const DrawList& list, const Unit& g, DrawList& out) const;
+  // Whether the unit is the picture `p` scaled by some factor (set in `scale`), moved and faded
   // alike: only then can the picture stand for it.
-  bool LooksLike(const DrawList& p, const DrawList& list, const Group& g, float& scale) const;
+  bool LooksLike(const DrawList& p, const DrawList& list, const Unit& g, float& scale) const;
   // The stacking numbers of this frame's layers (`floats`), from last frame's (`stack`, where
   // `was` floating), in place.
   static void Restack(const std::vector<std::uint8_t>& floats, const std::vector<std::uint8_t>& was,
                       std::vector<int>& stack);
-  void Place(const DrawList& list);
+  void ChooseFloating(const DrawList& list);
 
-  Kept* Find(std::uint64_t key);
+  Remembered* Find(std::uint64_t key);
 
-  std::vector<Kept> kept_;  // last frame's, in its order
-  std::vector<Kept> next_;
+  std::vector<Remembered> remembered_;  // last frame's, in its order
+  std::vector<Remembered> next_;
   std::size_t hint_ = 0;               // where Find looks first
-  std::vector<int> groupOf_;           // each command's group, -1 for none
+  std::vector<int> unitOf_;            // each command's unit, -1 for none
   std::vector<std::size_t> nextPart_;  // the object's next command, or the list's size
-  std::vector<Group> groups_;
+  std::vector<Unit> units_;
   std::vector<PixelRect> bounds_;
   DrawList base_;
   std::vector<PixelRect> baseBounds_;

@@ -1,4 +1,4 @@
-#include "platform/engine/ReadsBack.h"
+#include "platform/engine/RoundTrip.h"
 
 #include <algorithm>
 #include <charconv>
@@ -144,11 +144,11 @@ bool ReadsBackAs(std::string_view text, T value) {
 
 }  // namespace
 
-bool ReadsBack(std::string_view scientific, float value) {
+bool RoundTrips(std::string_view scientific, float value) {
   return ReadsBackAs<float, std::uint32_t>(scientific, value);
 }
 
-bool ReadsBack(std::string_view scientific, double value) {
+bool RoundTrips(std::string_view scientific, double value) {
   return ReadsBackAs<double, std::uint64_t>(scientific, value);
 }
 
