@@ -8,7 +8,7 @@
 #include "SessionRecording.h"
 #include "feedback/Announcements.h"
 #include "feedback/Feedback.h"
-#include "feel/BoardMotion.h"
+#include "feedback/BoardMotion.h"
 #include "frontend/BackAction.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/InputRouter.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "feedback/Feedback.h"
-#include "feel/BoardMotion.h"
+#include "feedback/BoardMotion.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/FrameInput.h"
 #include "platform/input/Input.h"
