@@ -30,20 +30,18 @@ std::string CssPixels(double value) {
   return out;
 }
 
-// What a reader calls a button: a caption that is a word as it reads ("RATE" is "Rate", "OK" stays),
-// else the name the scene gave it, else what it does.
+// What a reader calls a button: a caption that is a word as it reads ("RATE" is "Rate", "OK"
+// stays), else the name the scene gave it, else what it does.
 std::string ReaderName(const Button& button) {
   const auto* caption = button.gameObject()->GetComponent<ScreenText>();
-  const std::string text = caption != nullptr ? caption->text : "";
+  std::string text = caption != nullptr ? caption->text : "";
   const bool word =
       text.size() >= 2 && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-  if (word && text.size() == 2) return text;
-  if (word) {
-    std::string out = text.substr(0, 1);
-    for (std::size_t i = 1; i < text.size(); ++i) out += static_cast<char>(text[i] - 'A' + 'a');
-    return out;
+  if (!word) return !button.label.empty() ? button.label : button.operation;
+  if (text.size() > 2) {
+    for (std::size_t i = 1; i < text.size(); ++i) text[i] = static_cast<char>(text[i] - 'A' + 'a');
   }
-  return !button.label.empty() ? button.label : button.operation;
+  return text;
 }
 
 void Board(JsonWriter& j, int n, const std::vector<GameObject*>& circles, const ScreenMapping& m,
