@@ -2,6 +2,7 @@
 
 #include "board/BoardAccess.h"
 #include "circles/Blocks.h"
+#include "game/GridModes.h"
 #include "platform/engine/Numbers.h"
 #include "platform/render/DrawList.h"
 
@@ -13,7 +14,7 @@ GameMg& Rig::manager() {
 
 void Rig::StartGame(int mode) {
   engine().LoadSceneNow("Menu");
-  FindButton(scene(), mode == 3 ? "fThreStart" : mode == 4 ? "FourStart" : "FiveStart")->Press();
+  FindButton(scene(), FindGridMode(mode)->chooseName)->Press();
   Tick();
 }
 

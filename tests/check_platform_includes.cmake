@@ -1,18 +1,34 @@
+cmake_minimum_required(VERSION 3.25)
 # The layers, checked on every include line of src/ and apps/ (run with -DROOT=<tree>):
-# - the engine layer (src/platform/) never includes the game (board/ circles/ game/ frontend/ feedback/
-#   scenes/ inspect/);
+# - the engine layer (src/platform/) never includes the game (board/ circles/ game/ frontend/
+#   scenes/ inspect/ feedback/);
+# - the feedback only watches: no other part of the game includes it;
 # - SDL headers only in src/platform/sdl, emscripten's only in src/platform/web, jni.h only in
 #   src/platform/android: the game, the rest of the engine layer and the mains stay portable;
 # - the game and the portable engine layer never include a backend: only the apps choose one, and
 #   each its own (the desktop SDL, the web page the browser backend, the driver none); no backend
 #   includes another;
 # - platform/input needs nothing of the engine, platform/base nothing at all of the platform.
+# Every folder of src/, src/platform/ and apps/ must be one of those named here, so that a new one
+# is placed in the layers before its first include.
+# The game, and the feedback that watches it.
+set(watched_folders board circles game frontend scenes inspect)
+set(game_folders ${watched_folders} feedback)
+set(portable_folders audio base engine physics input loop render services)
+set(backend_folders sdl web android)
+set(app_folders desktop web sim)
+
+list(JOIN watched_folders "|" watched_any)
+list(JOIN game_folders "|" game_any)
+list(JOIN portable_folders "|" portable_any)
+set(game "(${game_any})/")
+set(portable "^src/(${game_any}|platform/(${portable_any}))/")
+
 # A rule is four entries: its name, the files it covers, the files it exempts and the include it
 # forbids (regular expressions; a rule exempts nothing with "^$").
-set(game "(board|circles|game|frontend|feedback|scenes|inspect)/")
-set(portable "^src/(board|circles|game|frontend|feedback|scenes|inspect|platform/(audio|base|engine|physics|input|loop|render|services))/")
 set(rules
   "the engine layer includes the game" "^src/platform/" "^$" "${game}"
+  "the game includes the feedback" "^src/(${watched_any})/" "^$" "feedback/"
   "SDL outside src/platform/sdl" "." "^src/platform/sdl/" "SDL"
   "emscripten outside src/platform/web" "." "^src/platform/web/" "emscripten"
   "jni.h outside src/platform/android" "." "^src/platform/android/" "jni\\.h"
@@ -24,6 +40,24 @@ set(rules
   "platform/input includes the engine" "^src/platform/input/" "^$" "platform/(engine|loop)/"
   "platform/base includes a layer above it" "^src/platform/base/" "^$" "platform/"
 )
+
+# Folders the table does not place.
+set(strangers "")
+foreach(parent_known "src;${game_folders};platform" "src/platform;${portable_folders};${backend_folders}"
+                     "apps;${app_folders}")
+  list(POP_FRONT parent_known parent)
+  file(GLOB entries LIST_DIRECTORIES true RELATIVE ${ROOT}/${parent} ${ROOT}/${parent}/*)
+  foreach(e ${entries})
+    if(IS_DIRECTORY ${ROOT}/${parent}/${e} AND NOT e IN_LIST parent_known)
+      list(APPEND strangers "a folder no layer names: ${parent}/${e}")
+    endif()
+  endforeach()
+endforeach()
+if(strangers)
+  list(JOIN strangers "\n  " text)
+  message(FATAL_ERROR "place each folder in the layers (tests/check_platform_includes.cmake):\n  ${text}")
+endif()
+
 list(LENGTH rules count)
 math(EXPR last "${count} - 1")
 

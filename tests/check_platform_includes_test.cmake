@@ -46,6 +46,9 @@ set(planted
   "apps/web/main.cpp" "#include <emscripten.h>" "emscripten outside src/platform/web"
   "src/platform/services/Log.h" "#include <jni.h>" "jni.h outside src/platform/android"
   "src/board/Masters.h" "#include \"platform/web/WebJs.h\"" "a backend included by portable code"
+  "src/feedback/BoardMotion.cpp" "#include \"platform/sdl/Session.h\"" "a backend included by portable code"
+  "src/scenes/MenuScene.cpp" "#include \"feedback/SoundFeedback.h\"" "the game includes the feedback"
+  "src/inspect/StateDump.cpp" "#include <feedback/FrameChanges.h>" "the game includes the feedback"
   "src/platform/render/DrawList.cpp" "#include \"platform/sdl/Painter.h\"" "a backend included by portable code"
   "apps/desktop/main.cpp" "#include \"platform/web/WebLoop.h\"" "another backend in the SDL one or the desktop"
   "src/platform/web/WebLoop.cpp" "#include \"platform/android/Utf16.h\"" "another backend in the browser one or the web page"
@@ -82,6 +85,14 @@ foreach(i RANGE 0 ${last} 3)
   write_base(${tree})
   file(APPEND ${tree}/${path} "${line}\n")
   expect_check(${tree} "${rule}: ${path}" "${path}")
+endforeach()
+
+# A folder the layers do not name fails the check, whatever its files include: the motion cues
+# once lived in one, and no rule saw their includes.
+foreach(folder src/feel src/platform/gl apps/android)
+  write_base(${tree})
+  file(WRITE ${tree}/${folder}/Code.cpp "#include <vector>\n")
+  expect_check(${tree} "a folder no layer names: ${folder}" "${folder}")
 endforeach()
 file(REMOVE_RECURSE ${WORK})
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/GridModes.h"
+
 namespace vintrel {
 
 namespace {
@@ -75,7 +77,7 @@ bool ParseDesktopOptions(const std::vector<std::string_view>& args, DesktopOptio
       o.light = true;
     } else if (a == "--grid") {
       if (!value(1)) return false;
-      if (!Number(args[++i], o.grid) || o.grid < 3 || o.grid > 5) {
+      if (!Number(args[++i], o.grid) || FindGridMode(o.grid) == nullptr) {
         error = "--grid is 3, 4 or 5";
         return false;
       }

@@ -13,6 +13,7 @@
 #include "circles/Blocks.h"
 #include "frontend/MenuController.h"
 #include "game/GameMg.h"
+#include "game/GridModes.h"
 #include "game/LaunchState.h"
 #include "inspect/Picture.h"
 #include "inspect/StateDump.h"
@@ -241,11 +242,12 @@ bool LoadScene(Call& c) {
 bool StartBoard(Call& c) {
   int n = 0;
   Scene* scene = c.scene();
-  if (!c.need(Parse(c.w[1], n) && n >= 3 && n <= 5, "N must be 3, 4 or 5")) return false;
+  const GridMode* mode = Parse(c.w[1], n) ? FindGridMode(n) : nullptr;
+  if (!c.need(mode != nullptr, "N must be 3, 4 or 5")) return false;
   if (!c.need(scene != nullptr && scene->name() == "Game", "needs the Game scene")) return false;
   if (!c.need(!VisitRunningBoard(*scene, [](auto&, std::string_view) {}), "a board already runs"))
     return false;
-  GameObject* board = scene->Find("Board" + std::to_string(n));
+  GameObject* board = scene->Find(mode->boardName);
   if (!c.need(board != nullptr, "the scene has no such board")) return false;
   board->SetActive(true);
   return true;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "feedback/BoardMotion.h"
 #include "feedback/Feedback.h"
-#include "feel/BoardMotion.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/FrameInput.h"
 #include "platform/input/Input.h"

@@ -7,8 +7,8 @@
 
 #include "PageRecording.h"
 #include "feedback/Announcements.h"
+#include "feedback/BoardMotion.h"
 #include "feedback/Feedback.h"
-#include "feel/BoardMotion.h"
 #include "frontend/BackAction.h"
 #include "inspect/StateDump.h"
 #include "platform/engine/Engine.h"

@@ -5,6 +5,7 @@
 #include "board/BoardAccess.h"
 #include "circles/Blocks.h"
 #include "game/GameMg.h"
+#include "game/GridModes.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/Components.h"
 
@@ -32,19 +33,6 @@ std::string CardTexts(const GameObject& card) {
   return out;
 }
 
-int BestOf(int mode) {
-  switch (mode) {
-    case 3:
-      return GameMg::HighScore3;
-    case 4:
-      return GameMg::HighScore4;
-    case 5:
-      return GameMg::HighScore5;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 void FrameWatch::Read(const Engine& engine, State& state) const {
@@ -64,7 +52,7 @@ void FrameWatch::Read(const Engine& engine, State& state) const {
   if (const GameMg* mg = FindGameMg(*scene)) {
     state.score = mg->Score;
     state.mode = mg->mode();
-    state.best = BestOf(state.mode);
+    if (const GridMode* m = FindGridMode(state.mode)) state.best = *m->best;
     state.closed = mg->closed();
     state.newBestShown = mg->NewBestT != nullptr && !mg->NewBestT->text.empty();
     state.rateShown = mg->rateui != nullptr && mg->rateui->activeInHierarchy();
@@ -92,7 +80,7 @@ void FrameWatch::Observe(const Engine& engine, FrameChanges& changes) {
     seen_ = true;
     lastScene_ = now_.sceneKey;
     changes.sceneStarted = true;
-    if (now_.mode >= 3 && now_.mode <= 5) changes.gameStarted = GameStart{now_.score, now_.best};
+    if (FindGridMode(now_.mode) != nullptr) changes.gameStarted = GameStart{now_.score, now_.best};
   }
   // Switched at the end of this frame: the frame ran the scene before, so nothing compares.
   if (scene == nullptr || now_.sceneKey != before_.sceneKey) return;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "feedback/SoundSetting.h"
+#include "frontend/SoundSetting.h"
 
 namespace vintrel {
 

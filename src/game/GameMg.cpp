@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "board/Masters.h"
 #include "circles/Blocks.h"
 #include "frontend/MenuController.h"
+#include "game/GridModes.h"
 #include "game/RateShare.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Numbers.h"
@@ -22,27 +22,6 @@ int GameMg::HighScore5 = 0;
 int GameMg::ratedi = 0;
 
 namespace {
-
-// What differs between the grid modes.
-struct GridMode {
-  int value;
-  const char* key;
-  int* best;
-  std::size_t board;  // element of Modes
-  bool* ended;
-  const char* startLevel;
-  const char* finishLevel;
-};
-
-const GridMode* ModeFor(int mode) {
-  static const GridMode kModes[] = {
-      {3, "HighScore3", &GameMg::HighScore3, 2, &Master3::GameEnded, "Grid 3 ", "Grid 3"},
-      {5, "HighScore4", &GameMg::HighScore4, 1, &Master4::GameEnded, "Grid 4 ", "Grid 4"},
-      {9, "HighScore5", &GameMg::HighScore5, 0, &Master5::GameEnded, "Grid 5 ", "Grid 5"},
-  };
-  if (mode < 3 || mode > 5) return nullptr;
-  return &kModes[mode - 3];
-}
 
 std::string Label(const char* word, int value) {
   return std::string(word) + " \n" + DecimalText(value);
@@ -67,10 +46,10 @@ void GameMg::Start() {
     if (mycam) mycam->backgroundColor = white;
     inWhiteMode = true;
   }
-  const GridMode* m = ModeFor(ModeNumber);
+  const GridMode* m = FindGridMode(ModeNumber);
   if (m == nullptr) return;
   Thevalue = m->value;
-  *m->best = StoredBest(settings, m->key);
+  *m->best = StoredBest(settings, m->bestKey);
   if (HighScoreT) HighScoreT->text = Label("Best", *m->best);
   if (GameObject* board = Modes[m->board]) board->SetActive(true);
   services().analytics.GameStart(m->startLevel);
@@ -78,7 +57,7 @@ void GameMg::Start() {
 
 void GameMg::Update() {
   if (Blocks::deactivated) ScoringPass();
-  const GridMode* m = ModeFor(ModeNumber);
+  const GridMode* m = FindGridMode(ModeNumber);
   if (!isGameclosed && m != nullptr && *m->ended) EndOfGame();
 }
 
@@ -100,17 +79,17 @@ void GameMg::ScoringPass() {
 }
 
 void GameMg::EndOfGame() {
-  const GridMode& m = *ModeFor(ModeNumber);
+  const GridMode& m = *FindGridMode(ModeNumber);
   SettingsStore& settings = services().settings;
   services().analytics.GameFinish(m.finishLevel, true, static_cast<float>(Score));
   if (MenuController::a == 1) {
     if (ScoreT) ScoreT->color = txtcolorw;
     if (HighScoreT) HighScoreT->color = txtcolorw;
   }
-  *m.best = StoredBest(settings, m.key);
+  *m.best = StoredBest(settings, m.bestKey);
   ShowRateUI();
   if (Score > *m.best) {
-    settings.SetInt(m.key, Score);
+    settings.SetInt(m.bestKey, Score);
     if (NewBestT) NewBestT->text = "COOL! NEW BEST!";
     if (HighScoreT) HighScoreT->text = Label("Best", Score);
   }
@@ -119,11 +98,11 @@ void GameMg::EndOfGame() {
 
 void GameMg::Home() {
   LoadScene("Menu");
-  const GridMode* m = ModeFor(ModeNumber);
+  const GridMode* m = FindGridMode(ModeNumber);
   if (m == nullptr) return;
   SettingsStore& settings = services().settings;
-  *m->best = StoredBest(settings, m->key);
-  if (Score > *m->best) settings.SetInt(m->key, Score);
+  *m->best = StoredBest(settings, m->bestKey);
+  if (Score > *m->best) settings.SetInt(m->bestKey, Score);
 }
 
 void GameMg::Relaod() {

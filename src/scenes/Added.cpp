@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "frontend/SoundSwitch.h"
+#include "game/GridModes.h"
 #include "game/RateShare.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Numbers.h"
@@ -11,12 +13,12 @@
 
 namespace vintrel {
 
-void AddMenuBest(Scene& scene, GameObject& panel, int n, float row) {
-  const std::string key = "HighScore" + DecimalText(n);
-  const int best = scene.engine().services().settings.GetInt(key);
+void AddMenuBest(Scene& scene, GameObject& panel, const GridMode& mode, float row) {
+  const int best = scene.engine().services().settings.GetInt(mode.bestKey);
   if (best <= 0) return;
-  auto& label = ui::AddedElement(scene, &panel, key, ui::Place{{0.5f, 1}, {225, row}, {150, 80}})
-                    .AddComponent<ScreenText>();
+  auto& label =
+      ui::AddedElement(scene, &panel, std::string(mode.bestKey), ui::Place{{0.5f, 1}, {225, row}, {150, 80}})
+          .AddComponent<ScreenText>();
   label.text = "BEST " + DecimalText(best);
   label.fontSize = 40;
   label.color = palette::kNumber;
@@ -33,7 +35,26 @@ void AddEndShareButton(Scene& scene, GameObject& endMsg) {
   caption.fontSize = 84;
   caption.color = palette::kInk;
   auto& share = o.AddComponent<RateShare>();
-  o.AddComponent<Button>().Bind(share, &RateShare::OnAndroidTextSharingClick, "OnAndroidTextSharingClick");
+  auto& button = o.AddComponent<Button>();
+  button.Bind(share, &RateShare::OnAndroidTextSharingClick, "OnAndroidTextSharingClick");
+  button.label = "Share";
+}
+
+void AddSoundButton(Scene& scene, GameObject& panel) {
+  GameObject& o = ui::AddedElement(scene, &panel, "SoundButton", ui::Place{{0, 1}, {110, -110}, {130, 130}});
+  auto& image = o.AddComponent<ScreenImage>();
+  image.color = palette::kButton;  // the menu's plain buttons, a light glyph on both themes
+  image.cornerRadius = 65;
+  auto& sound = o.AddComponent<SoundSwitch>();
+  sound.icon = &image;
+  // The font has no loudspeaker: a cone with a sound wave, and the cone crossed out.
+  sound.on = {"sound", "\u25C0)", 0.5f};
+  sound.off = {"silent", "\u25C0\u2715", 0.5f};
+  sound.onColor = palette::kInk;
+  sound.offColor = {palette::kInk.r, palette::kInk.g, palette::kInk.b, 0.55f};
+  auto& button = o.AddComponent<Button>();
+  button.Bind(sound, &SoundSwitch::OnSoundSwitch, "OnSoundSwitch");
+  sound.button = &button;
 }
 
 }  // namespace vintrel

@@ -3,6 +3,7 @@
 #include "board/Masters.h"
 #include "circles/Blocks.h"
 #include "game/GameMg.h"
+#include "game/GridModes.h"
 #include "game/PointAnim.h"
 #include "game/RateShare.h"
 #include "scenes/Added.h"
@@ -28,8 +29,11 @@ GameObject& CircleTemplate(Scene& scene, const std::string& name) {
 
 // A board object, off until the game manager picks its grid mode, with a faint cell grid below it.
 template <class Master>
-GameObject& Board(Scene& scene, const std::string& name, int n, GameObject& endMsg, Camera& cam) {
-  GameObject& board = scene.Create(name);
+void Board(Scene& scene, GameMg& mg, GameObject& endMsg, Camera& cam) {
+  constexpr int n = Master::N;
+  const GridMode& mode = *FindGridMode(n);
+  GameObject& board = scene.Create(std::string(mode.boardName));
+  mg.Modes[mode.board] = &board;
   const float e = static_cast<float>(n - 1) / 2;
   for (int ix = 0; ix < n; ++ix) {
     for (int iy = 0; iy < n; ++iy)
@@ -40,7 +44,6 @@ GameObject& Board(Scene& scene, const std::string& name, int n, GameObject& endM
   master.EndMSG = &endMsg;
   master.mycam = &cam;
   board.SetActive(false);
-  return board;
 }
 
 // The point marker: a white disc with a dark "+1"; on the light theme the disc is left out, as
@@ -90,10 +93,9 @@ void BuildGameScene(Scene& scene) {
   }
   endMsg.SetActive(false);
 
-  GameObject& b5 = Board<Master5>(scene, "Board5", 5, endMsg, cam);
-  GameObject& b4 = Board<Master4>(scene, "Board4", 4, endMsg, cam);
-  GameObject& b3 = Board<Master3>(scene, "Board3", 3, endMsg, cam);
-  mg.Modes = {&b5, &b4, &b3};
+  Board<Master5>(scene, mg, endMsg, cam);
+  Board<Master4>(scene, mg, endMsg, cam);
+  Board<Master3>(scene, mg, endMsg, cam);
 
   mg.ScoreT = &ui::Text(scene, nullptr, "ScoreT", Place{{0.5f, 1}, {-238, -200}, {420, 200}}, "Score \n0", 64,
                         palette::kInk);
@@ -103,11 +105,12 @@ void BuildGameScene(Scene& scene) {
                           palette::kAccent);
 
   ui::MakeButton(scene, nullptr,
-                 {"HomeButton", {{0.5f, 0}, {-150, 190}, {180, 180}}, "\u2302", 96, ui::kPlainButton}, mg,
-                 &GameMg::Home, "Home");
-  ui::MakeButton(scene, nullptr,
-                 {"ReloadButton", {{0.5f, 0}, {150, 190}, {180, 180}}, "\u21BB", 96, ui::kPlainButton}, mg,
-                 &GameMg::Relaod, "Relaod");
+                 {"HomeButton", {{0.5f, 0}, {-150, 190}, {180, 180}}, "\u2302", 96, ui::kPlainButton, "Home"},
+                 mg, &GameMg::Home, "Home");
+  ui::MakeButton(
+      scene, nullptr,
+      {"ReloadButton", {{0.5f, 0}, {150, 190}, {180, 180}}, "\u21BB", 96, ui::kPlainButton, "Play again"}, mg,
+      &GameMg::Relaod, "Relaod");
 
   // The rate prompt, off until a good game ends.
   GameObject& rate = ui::Element(scene, nullptr, "RateUI", Place{{0.5f, 0.5f}, {0, 0}, {900, 640}});
@@ -126,8 +129,8 @@ void BuildGameScene(Scene& scene) {
                    &GameMg::RateFun, "RateFun");
     ui::MakeButton(
         scene, &rate,
-        {"CloseRateButton", {{0.5f, 0.5f}, {370, 240}, {110, 110}}, "\u2715", 56, ui::kPlainButton}, mg,
-        &GameMg::CloseRateUI, "CloseRateUI");
+        {"CloseRateButton", {{0.5f, 0.5f}, {370, 240}, {110, 110}}, "\u2715", 56, ui::kPlainButton, "Close"},
+        mg, &GameMg::CloseRateUI, "CloseRateUI");
   }
   rate.SetActive(false);
   mg.rateui = &rate;

@@ -55,9 +55,10 @@ void BuildHelpOverlay(Scene& scene, MenuController& menu, HelpOverlay& overlay) 
                      menu, &MenuController::OnHelp, "OnHelp")
           .gameObject();
   menu.ExitHelpBt =
-      ui::MakeButton(scene, nullptr,
-                     {"ExitHelpBt", {{0.5f, 0.5f}, {400, 680}, {120, 120}}, "\u2715", 60, ui::kPlainButton},
-                     menu, &MenuController::OnExitHelp, "OnExitHelp")
+      ui::MakeButton(
+          scene, nullptr,
+          {"ExitHelpBt", {{0.5f, 0.5f}, {400, 680}, {120, 120}}, "\u2715", 60, ui::kPlainButton, "Close"},
+          menu, &MenuController::OnExitHelp, "OnExitHelp")
           .gameObject();
   overlay.parts = {menu.showHelpSc,  menu.helpGrid, menu.Number1,   menu.ShowNumber1,
                    menu.ShowNumber2, menu.shownum3, menu.Msg2,      menu.shownum4,

@@ -1,6 +1,10 @@
-#include "feedback/SoundSwitch.h"
+#include <cstddef>
+#include <string>
+
 #include "frontend/MenuController.h"
+#include "game/GridModes.h"
 #include "game/RateShare.h"
+#include "platform/engine/Numbers.h"
 #include "scenes/Added.h"
 #include "scenes/HelpOverlay.h"
 #include "scenes/Palette.h"
@@ -42,42 +46,49 @@ void BuildMenuScene(Scene& scene) {
   // Rows far enough apart that their buttons, grown to a finger's size on a short landscape
   // screen, still do not touch.
   const float rows[] = {-840, -1105, -1370};
-  ui::MakeButton(scene, &panel,
-                 {"Grid3Button", {{0.5f, 1}, {0, rows[0]}, {620, 170}}, "3 \u00D7 3", 80, ui::kAccentButton},
-                 menu, &MenuController::fThreStart, "fThreStart");
-  ui::MakeButton(scene, &panel,
-                 {"Grid4Button", {{0.5f, 1}, {0, rows[1]}, {620, 170}}, "4 \u00D7 4", 80, ui::kAccentButton},
-                 menu, &MenuController::FourStart, "FourStart");
-  ui::MakeButton(scene, &panel,
-                 {"Grid5Button", {{0.5f, 1}, {0, rows[2]}, {620, 170}}, "5 \u00D7 5", 80, ui::kAccentButton},
-                 menu, &MenuController::FiveStart, "FiveStart");
+  for (std::size_t i = 0; i < GridModes().size(); ++i) {
+    const GridMode& m = GridModes()[i];
+    const std::string n = DecimalText(m.n);
+    ui::MakeButton(scene, &panel,
+                   {"Grid" + n + "Button",
+                    {{0.5f, 1}, {0, rows[i]}, {620, 170}},
+                    n + " \u00D7 " + n,
+                    80,
+                    ui::kAccentButton,
+                    n + " by " + n + " grid"},
+                   menu, m.choose, std::string(m.chooseName));
+  }
   menu.text3 = &ui::Text(scene, &panel, "Hint", Place{{0.5f, 0}, {0, 400}, {1000, 90}},
                          "Swipe or use the arrow keys", 46, palette::kInk);
 
   const Place corner{{0.5f, 0}, {0, 200}, {170, 170}};
-  ui::MakeButton(scene, &panel,
-                 {"HelpButton", {corner.anchor, {-270, 200}, corner.size}, "?", 90, ui::kPlainButton}, menu,
-                 &MenuController::OnHelp, "OnHelp");
+  ui::MakeButton(
+      scene, &panel,
+      {"HelpButton", {corner.anchor, {-270, 200}, corner.size}, "?", 90, ui::kPlainButton, "How to play"},
+      menu, &MenuController::OnHelp, "OnHelp");
   Button& mode = ui::MakeButton(
-      scene, &panel, {"ModeButton", {corner.anchor, {0, 200}, corner.size}, "", 90, ui::kPlainButton}, menu,
+      scene, &panel,
+      {"ModeButton", {corner.anchor, {0, 200}, corner.size}, "", 90, ui::kPlainButton, "Light theme"}, menu,
       &MenuController::OnModeSwitch, "OnModeSwitch");
+  mode.isOn = [] { return MenuController::a == 1; };
   menu.Mode = mode.gameObject()->GetComponent<ScreenImage>();
   menu.Mode->picture = kSun;                       // the scene is dark: the button shows the sun
   menu.Mode->pictureColor = palette::kCircles[1];  // amber reads on both themes
-  ui::MakeButton(scene, &panel,
-                 {"ShareButton", {corner.anchor, {270, 200}, corner.size}, "\u27A6", 84, ui::kPlainButton},
-                 share, &RateShare::OnAndroidTextSharingClick, "OnAndroidTextSharingClick");
+  ui::MakeButton(
+      scene, &panel,
+      {"ShareButton", {corner.anchor, {270, 200}, corner.size}, "\u27A6", 84, ui::kPlainButton, "Share"},
+      share, &RateShare::OnAndroidTextSharingClick, "OnAndroidTextSharingClick");
   auto& help = controller.AddComponent<HelpOverlay>();
   ui::MakeButton(scene, &panel,
-                 {"RulesButton", {{1, 1}, {-110, -110}, {130, 130}}, "i", 70, ui::kPlainButton}, help,
-                 &HelpOverlay::Open, "OpenHelp");
+                 {"RulesButton", {{1, 1}, {-110, -110}, {130, 130}}, "i", 70, ui::kPlainButton, "Rules"},
+                 help, &HelpOverlay::Open, "OpenHelp");
 
   BuildHelpOverlay(scene, menu, help);
 
-  for (int n = 3; n <= 5; ++n) AddMenuBest(scene, panel, n, rows[n - 3]);
+  for (std::size_t i = 0; i < GridModes().size(); ++i) AddMenuBest(scene, panel, GridModes()[i], rows[i]);
   AddHelpCardFeel(scene, menu, help);
   // Last, from the added id range, so that every other object keeps its id.
-  BuildSoundButton(scene, panel);
+  AddSoundButton(scene, panel);
 }
 
 }  // namespace vintrel

@@ -1,12 +1,12 @@
 #include "scenes/ScreenForReaders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "board/BoardAccess.h"
 #include "circles/Blocks.h"
-#include "frontend/MenuController.h"
 #include "platform/engine/Json.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/ReadingOrder.h"
@@ -28,6 +28,20 @@ std::string CssPixels(double value) {
     if (part % 10 != 0) out += static_cast<char>('0' + part % 10);
   }
   return out;
+}
+
+// What a reader calls a button: a caption that is a word as it reads ("RATE" is "Rate", "OK"
+// stays), else the name the scene gave it, else what it does.
+std::string ReaderName(const Button& button) {
+  const auto* caption = button.gameObject()->GetComponent<ScreenText>();
+  std::string text = caption != nullptr ? caption->text : "";
+  const bool word =
+      text.size() >= 2 && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+  if (!word) return !button.label.empty() ? button.label : button.operation;
+  if (text.size() > 2) {
+    for (std::size_t i = 1; i < text.size(); ++i) text[i] = static_cast<char>(text[i] - 'A' + 'a');
+  }
+  return text;
 }
 
 void Board(JsonWriter& j, int n, const std::vector<GameObject*>& circles, const ScreenMapping& m,
@@ -62,18 +76,11 @@ void Board(JsonWriter& j, int n, const std::vector<GameObject*>& circles, const 
 std::string ScreenForReaders(const Scene& scene, const ScreenMapping& mapping, double cssPerPixel,
                              std::uint64_t focus) {
   JsonWriter j;
-  j.BeginObject()
-      .Key("focus")
-      .Int(static_cast<std::int64_t>(focus))
-      .Key("light")
-      .Bool(MenuController::a == 1);
+  j.BeginObject().Key("focus").Int(static_cast<std::int64_t>(focus));
   j.Key("buttons").BeginArray();
   for (const PlacedButton& p : ButtonsInReadingOrder(scene, mapping)) {
-    const auto* caption = p.button->gameObject()->GetComponent<ScreenText>();
-    j.BeginObject().Key("id").Int(static_cast<std::int64_t>(p.id)).Key("op").String(p.button->operation);
-    j.Key("caption").String(caption != nullptr ? caption->text : "");
-    const auto* image = p.button->gameObject()->GetComponent<ScreenImage>();
-    j.Key("picture").String(image != nullptr ? image->picture.name : "");
+    j.BeginObject().Key("id").Int(static_cast<std::int64_t>(p.id)).Key("name").String(ReaderName(*p.button));
+    if (p.button->isOn) j.Key("on").Bool(p.button->isOn());
     j.Key("x")
         .Raw(CssPixels((p.centre.x - p.size.x / 2) * cssPerPixel))
         .Key("y")

@@ -8,11 +8,10 @@ class Scene;
 class ScreenMapping;
 
 // The screen as the web page's layer for assistive technology takes it, in CSS pixels
-// (`cssPerPixel` a window pixel) from the top left: the focused button's id (0: none), whether
-// the light theme is on, the active buttons in reading order ({id, op, caption, picture, x, y, w,
-// h}: the page names them by what they do), and the running board, if any ({n, x, y, cell, cells}: the
-// top left cell's corner, a cell's size, what each cell shows row by row from the top left, ""
-// for an empty one).
+// (`cssPerPixel` a window pixel) from the top left: the focused button's id (0: none), the active
+// buttons in reading order ({id, name, on, x, y, w, h}: `on` only for a switch), and the running
+// board, if any ({n, x, y, cell, cells}: the top left cell's corner, a cell's size, what each cell
+// shows row by row from the top left, "" for an empty one). The page names nothing itself.
 std::string ScreenForReaders(const Scene& scene, const ScreenMapping& mapping, double cssPerPixel,
                              std::uint64_t focus);
 

@@ -27,13 +27,15 @@ struct ButtonStyle {
 inline constexpr ButtonStyle kPlainButton{palette::kButton, palette::kInk};
 inline constexpr ButtonStyle kAccentButton{palette::kAccent, palette::kNumber};
 
-// What a button shows and where: a rounded pill with a caption (text or glyph).
+// What a button shows and where: a rounded pill with a caption (text or glyph), and what a screen
+// reader calls it when the caption is a glyph (a word reads as it is).
 struct ButtonLook {
   std::string name;
   Place at;
   std::string caption;
   float fontSize = 64;
   ButtonStyle style = kPlainButton;
+  std::string label{};  // none for a word, which reads as it is
 };
 
 // A button on its own object that runs `op` of `target`, known to scripts as `operation`.
@@ -49,6 +51,7 @@ Button& MakeButton(Scene& scene, GameObject* parent, ButtonLook look, T& target,
   text.color = look.style.caption;
   auto& button = o.AddComponent<Button>();
   button.Bind(target, op, std::move(operation));
+  button.label = std::move(look.label);
   return button;
 }
 

@@ -26,6 +26,20 @@ struct AccessScreens : GameFixture {
     }
     return ops;
   }
+  // The layer's buttons as a reader names them, in reading order, a switch with its state.
+  List Names() {
+    const std::string json = ScreenForReaders(scene(), MappingFor(scene(), kW, kH), 1, 0);
+    List names;
+    const std::string name = R"("name":")";
+    for (std::size_t at = json.find(name); at != std::string::npos; at = json.find(name, at)) {
+      at += name.size();
+      const std::size_t end = json.find('"', at);
+      names.push_back(json.substr(at, end - at));
+      if (json.compare(end, 8, R"(","on":t)") == 0) names.back() += " (on)";
+      if (json.compare(end, 8, R"(","on":f)") == 0) names.back() += " (off)";
+    }
+    return names;
+  }
   std::string Op(std::uint64_t id) {
     const Button* b = ActiveButtonOf(scene(), id);
     return b != nullptr ? b->operation : "";
@@ -42,6 +56,29 @@ TEST_F(AccessScreens, ButtonsComeInReadingOrderOnEveryScreen) {
   EXPECT_EQ(Order(), (List{"Home", "Relaod"}));
   scene().Find("RateUI")->SetActive(true);
   EXPECT_EQ(Order(), (List{"CloseRateUI", "RateFun", "Home", "Relaod"}));
+}
+
+// The scenes name their buttons: a word caption as it reads, a glyph by what it does, and the
+// switches say how they stand.
+TEST_F(AccessScreens, EveryButtonIsNamedAsItReadsOrByWhatItDoes) {
+  engine.LoadSceneNow("Menu");
+  EXPECT_EQ(Names(), (List{"Sound on", "Rules", "3 by 3 grid", "4 by 4 grid", "5 by 5 grid", "How to play",
+                           "Light theme (off)", "Share"}));
+  Press("OnSoundSwitch");
+  Press("OnModeSwitch");
+  EXPECT_EQ(Names().front(), "Sound off");
+  EXPECT_EQ(Names()[6], "Light theme (on)");
+  Press("OpenHelp");
+  EXPECT_EQ(Names(), (List{"Close", "Tutorial"}));
+  engine.LoadSceneNow("Tut");
+  EXPECT_EQ(Names(), (List{"Next"}));
+  Press("NextScene");
+  EXPECT_EQ(Names(), (List{"OK"})) << "a caption that changes renames its button";
+  StartGame(3);
+  EXPECT_EQ(Names(), (List{"Home", "Play again"}));
+  scene().Find("EndMSG")->SetActive(true);
+  scene().Find("RateUI")->SetActive(true);
+  EXPECT_EQ(Names(), (List{"Close", "Rate", "Home", "Play again", "Share"}));
 }
 
 // The input path's focus over the real scenes: Tab and Shift+Tab walk the buttons round, Enter
@@ -95,7 +132,7 @@ TEST_F(AccessScreens, TheLayerGetsTheBoardCellByCellInCssPixels) {
                             std::to_string(static_cast<int>(cell / 2)) +
                             R"(,"cells":["","2","","","","","5","",""]})";
   EXPECT_NE(json.find(board), std::string::npos) << json << "\nwants " << board;
-  EXPECT_NE(json.find(R"({"focus":0,"light":false,"buttons":[{"id":)"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"({"focus":0,"buttons":[{"id":)"), std::string::npos) << json;
   engine.LoadSceneNow("Menu");
   EXPECT_EQ(ScreenForReaders(scene(), m, 1, 0).find("board"), std::string::npos) << "no board, no grid";
 }

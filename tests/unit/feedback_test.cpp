@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "GameFixture.h"
-#include "feedback/SoundSetting.h"
+#include "frontend/SoundSetting.h"
 #include "game/GameMg.h"
 
 namespace vintrel {

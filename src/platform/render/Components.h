@@ -113,6 +113,10 @@ struct ScreenImage final : Cloneable<ScreenImage> {
 struct Button final : Cloneable<Button> {
   std::string operation;
   std::function<void()> onClick;
+  // What those who cannot see it call it (a screen reader), when its caption is not a word.
+  std::string label;
+  // For a switch, whether it is on now; empty for a plain button.
+  std::function<bool()> isOn;
   // Hit only where a tap finds no other button and no tap shield: the dim area around a card,
   // which closes the card.
   bool backdrop = false;

@@ -1,34 +1,10 @@
 // The page's layer for assistive technology, over the canvas and in step with what it draws: a
-// transparent <button> on each of the screen's buttons (named, in the focus ring's order), the
-// board as a grid of named cells, and a polite live region. Touches and the mouse go through the
-// layer to the canvas (pointer-events: none); a button's click (Enter, Space, a screen reader)
-// presses the very button the canvas shows, through the game's own press path.
+// transparent <button> on each of the screen's buttons (named as the game names them, in the
+// focus ring's order; a switch says whether it is on), the board as a grid of named cells, and a
+// polite live region. Touches and the mouse go through the layer to the canvas (pointer-events:
+// none); a button's click (Enter, Space, a screen reader) presses the very button the canvas
+// shows, through the game's own press path.
 mergeInto(LibraryManager.library, {
-  // A caption that is a word ("RATE", "NEXT", "OK") names its button as it reads; a glyph's button
-  // is named by what it does.
-  $vwA11yName: function (b) {
-    const c = b.caption;
-    if (/^[A-Z]{2,}$/.test(c)) return c.length === 2 ? c : c[0] + c.slice(1).toLowerCase();
-    const names = {
-      fThreStart: "3 by 3 grid",
-      FourStart: "4 by 4 grid",
-      FiveStart: "5 by 5 grid",
-      OnHelp: "How to play",
-      OpenHelp: "Rules",
-      OnModeSwitch: "Light theme",
-      OnAndroidTextSharingClick: "Share",
-      OniOSTextSharingClick: "Share",
-      OnExitHelp: "Close",
-      Home: "Home",
-      Relaod: "Play again",
-      RateFun: "Rate",
-      CloseRateUI: "Close",
-    };
-    if (b.op === "OnSoundSwitch") return b.picture === "silent" ? "Sound off" : "Sound on";
-    return names[b.op] || b.op;
-  },
-  vw_a11y_sync__deps: ["$vwA11yName"],
-
   // The layer's elements and styles are in the page (index.html).
   vw_a11y_install: function (access) {
     const canvas = document.getElementById("canvas");
@@ -89,9 +65,8 @@ mergeInto(LibraryManager.library, {
         el.type = "button";
         el.dataset.id = String(b.id);
       }
-      const name = vwA11yName(b);
-      if (el.getAttribute("aria-label") !== name) el.setAttribute("aria-label", name);
-      if (b.op === "OnModeSwitch") el.setAttribute("aria-pressed", view.light ? "true" : "false");
+      if (el.getAttribute("aria-label") !== b.name) el.setAttribute("aria-label", b.name);
+      if (b.on !== undefined) el.setAttribute("aria-pressed", b.on ? "true" : "false");
       place(el, b);
       keep.set(b.id, el);
     }

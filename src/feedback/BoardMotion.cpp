@@ -1,4 +1,4 @@
-#include "feel/BoardMotion.h"
+#include "feedback/BoardMotion.h"
 
 namespace vintrel {
 

@@ -4,13 +4,12 @@
 
 namespace vintrel {
 
-class Scene;
-
 // The menu's sound button: switches the feedback's sounds and vibration together, kept in the
-// settings under "sound", and shows which way it is.
+// settings under "sound", and shows which way it is, on its picture and in its name.
 class SoundSwitch final : public BehaviourBase<SoundSwitch> {
  public:
   ScreenImage* icon = nullptr;
+  Button* button = nullptr;
   Picture on;
   Picture off;
   Color onColor;
@@ -22,9 +21,5 @@ class SoundSwitch final : public BehaviourBase<SoundSwitch> {
  private:
   void Show();
 };
-
-// The menu's sound button, top left across from the rules button, on `panel`. Its object's id
-// comes from the added range (Scene::CreateAdded): the menu's other objects keep theirs.
-void BuildSoundButton(Scene& scene, GameObject& panel);
 
 }  // namespace vintrel

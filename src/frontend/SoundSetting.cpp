@@ -1,4 +1,4 @@
-#include "feedback/SoundSetting.h"
+#include "frontend/SoundSetting.h"
 
 #include "platform/services/SettingsStore.h"
 
