@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/loop/Notice.h"
 #include "platform/web/CanvasRenderer.h"
 #include "platform/web/Export.h"
-#include "platform/web/Notice.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebJs.h"
 
@@ -15,7 +15,7 @@ namespace vintrel {
 
 WebLoop::WebLoop(Engine& engine, CanvasRenderer& canvas, WebInput& input, Notice& notice)
     : canvas_(canvas), web_(input), input_(input.path()), driver_(engine, input.path()) {
-  driver_.SetOverlay(&notice);
+  driver_.SetNotice(&notice);
 }
 
 void WebLoop::Start() {
