@@ -42,7 +42,7 @@ set(planted
   "src/platform/input/Input.h" "  #  include <scenes/Ui.h>" "the engine layer includes the game"
   "src/platform/sdl/Png.cpp" "#include \"inspect/StateDump.h\"" "the engine layer includes the game"
   "src/game/RateShare.cpp" "#include <SDL.h>" "SDL outside src/platform/sdl"
-  "src/platform/web/Notice.cpp" "#include \"SDL_ttf.h\"" "SDL outside src/platform/sdl"
+  "src/platform/web/WebOsBridge.cpp" "#include \"SDL_ttf.h\"" "SDL outside src/platform/sdl"
   "apps/web/main.cpp" "#include <emscripten.h>" "emscripten outside src/platform/web"
   "src/platform/services/Log.h" "#include <jni.h>" "jni.h outside src/platform/android"
   "src/board/Masters.h" "#include \"platform/web/WebJs.h\"" "a backend included by portable code"

@@ -1,12 +1,10 @@
 #pragma once
-#include <cstdint>
-#include <functional>
 #include <memory>
 
 #include "inspect/StateDump.h"
 #include "platform/engine/Engine.h"
+#include "platform/loop/Notice.h"
 #include "platform/sdl/DesktopOs.h"
-#include "platform/sdl/Notice.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/InProcessAndroidBridge.h"
 #include "platform/services/Log.h"
@@ -21,17 +19,15 @@ class DesktopServices {
  public:
   enum class Storage { UserFolder, Memory };
 
-  DesktopServices(Storage storage, std::function<std::uint64_t()> clock,
-                  DesktopOs::System system = DesktopOs::SdlSystem());
+  explicit DesktopServices(Storage storage, DesktopOs::System system = DesktopOs::SdlSystem());
   DesktopServices(const DesktopServices&) = delete;
   DesktopServices& operator=(const DesktopServices&) = delete;
 
   Services services() { return {*settings_, log_, os_, analytics_, &android_}; }
   // What the game asked of the world so far, for the state dump.
-  DumpRecords records() const { return {&analytics_.kept(), &os_.links(), &os_.shares(), &log_.lines()}; }
+  DumpRecords records() const { return {&analytics_.events(), &os_.links(), &os_.shares(), &log_.lines()}; }
 
-  NoticeBoard& notices() { return notices_; }
-  DesktopOs& os() { return os_; }
+  Notice& notice() { return notice_; }
   // The game's log (standard error, and kept for the dump).
   RecordingLog& log() { return log_; }
   // The window's own notes (no vsync, no data folder, a failed link): standard error only, so the
@@ -40,24 +36,14 @@ class DesktopServices {
   SettingsStore& settings() { return *settings_; }
 
  private:
-  // Hands each event on to the file (if any) and keeps it for the dump.
-  class KeptAnalytics final : public Analytics {
-   public:
-    void GameStart(std::string_view level) override;
-    void GameFinish(std::string_view level, bool completed, float score) override;
-    const std::vector<AnalyticsEvent>& kept() const { return kept_.events(); }
-    std::unique_ptr<Analytics> file;
-
-   private:
-    RecordingAnalytics kept_;
-  };
-
   StderrLog stderr_;
   RecordingLog log_{&stderr_};
   std::unique_ptr<SettingsStore> settings_;
-  KeptAnalytics analytics_;
-  NoticeBoard notices_;
-  DesktopOs os_;
+  std::unique_ptr<Analytics> analyticsFile_;  // none where there is no data folder
+  RecordingAnalytics analytics_;
+  Notice notice_;
+  DesktopOs desktopOs_;
+  RecordingOsBridge os_{&desktopOs_};
   InProcessAndroidBridge android_;
 };
 

@@ -9,11 +9,10 @@
 #include "DesktopServices.h"
 #include "SimDriver.h"
 #include "frontend/MenuController.h"
-#include "platform/sdl/Notice.h"
+#include "platform/loop/Notice.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/Png.h"
-#include "platform/sdl/SdlServices.h"
 #include "platform/sdl/Session.h"
 #include "platform/sdl/WindowLoop.h"
 #include "scenes/Scenes.h"
@@ -54,7 +53,7 @@ int RunScreenshot(const DesktopOptions& o, std::ostream& err) {
     return 1;
   }
 
-  DesktopServices services(DesktopServices::Storage::Memory, SdlMilliseconds,
+  DesktopServices services(DesktopServices::Storage::Memory,
                            {[](const char*) { return 0; }, [](const char*) { return 0; }});
   std::ostringstream unused;
   std::unique_ptr<SimDriver> driver;
@@ -86,7 +85,7 @@ int RunScreenshot(const DesktopOptions& o, std::ostream& err) {
     PlayMovesAndSettle(*engine, o.moves, o.seed);
   }
 
-  NoticeBoard notice([] { return std::uint64_t{0}; });
+  Notice notice;
   if (!o.notice.empty()) notice.Show(o.notice);
   DrawList list;
   DrawScene(*engine->scene(), &notice, canvas->width(), canvas->height(), *painter, list);

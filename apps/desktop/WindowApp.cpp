@@ -68,7 +68,7 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
     err << "vintrel: " << error << '\n';
     return 1;
   }
-  DesktopServices services(DesktopServices::Storage::UserFolder, SdlMilliseconds);
+  DesktopServices services(DesktopServices::Storage::UserFolder);
   // A new game every run, unless a seed is asked for.
   const std::uint64_t seed = o.seedGiven ? o.seed : FreshSeed();
   Engine engine(services.services(), seed);
@@ -78,13 +78,13 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
   const WindowTitle title(window->window());
   Announcer announcer([&title](const std::string& text) { title.Say(text); });
   feedback.observer().Listen(announcer);
-  services.notices().SetShown([&announcer](const std::string& text) { announcer.Notice(text); });
+  services.notice().SetShown([&announcer](const std::string& text) { announcer.Notice(text); });
   std::optional<SessionRecording> recording;
   if (!o.record.empty()) recording.emplace(o.record, seed, "Menu", services.settings(), services.notes());
   engine.LoadSceneNow("Menu");
   BoardMotion motion(engine, feedback.observer(), o.reducedMotion);
   InputRouter router(engine, GameBack);
-  WindowLoop loop(engine, *window, router, *painter, services.notices(), services.notes());
+  WindowLoop loop(engine, *window, router, *painter, services.notice(), services.notes());
   loop.driver().SetMotion(&motion.tracker());
   if (recording) {
     router.SetListener(&*recording);

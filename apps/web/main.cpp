@@ -13,6 +13,7 @@
 #include "inspect/StateDump.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Json.h"
+#include "platform/loop/Notice.h"
 #include "platform/render/DrawList.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/InProcessAndroidBridge.h"
@@ -21,8 +22,6 @@
 #include "platform/services/SettingsNotice.h"
 #include "platform/web/CanvasRenderer.h"
 #include "platform/web/ConsoleLog.h"
-#include "platform/web/Notice.h"
-#include "platform/web/Tee.h"
 #include "platform/web/WebAccess.h"
 #include "platform/web/WebAnalytics.h"
 #include "platform/web/WebAudio.h"
@@ -57,12 +56,10 @@ struct WebGame {
   RecordingLog log{&console};
   WebSettingsStore settings{"vintrel:", console};
   Notice notice;
-  RecordingOsBridge recordedOs;
   WebOsBridge browserOs{notice};
-  TeeOsBridge os{recordedOs, browserOs};
-  RecordingAnalytics recordedAnalytics;
+  RecordingOsBridge os{&browserOs};
   WebAnalytics browserAnalytics;
-  TeeAnalytics analytics{recordedAnalytics, browserAnalytics};
+  RecordingAnalytics analytics{&browserAnalytics};
   InProcessAndroidBridge android{os, log};
   PageRecording recording;  // before the engine: it takes the settings as the game finds them
   Engine engine;
@@ -113,9 +110,12 @@ extern "C" {
 
 VINTREL_WEB_EXPORT const char* vintrel_state(void* game) {
   auto& g = vintrel::Game(game);
-  const vintrel::DumpRecords records{&g.recordedAnalytics.events(), &g.recordedOs.links(),
-                                     &g.recordedOs.shares(),        &g.log.lines(),
-                                     &g.feedback.record().sounds(), &g.feedback.record().pulses()};
+  const vintrel::DumpRecords records{&g.analytics.events(),
+                                     &g.os.links(),
+                                     &g.os.shares(),
+                                     &g.log.lines(),
+                                     &g.feedback.record().sounds(),
+                                     &g.feedback.record().pulses()};
   g.reply = vintrel::DumpState(g.engine, records);
   return g.reply.c_str();
 }
@@ -162,7 +162,6 @@ int main() {
   WebLoop& loop = game->loop;
   game->input.SetWake([&loop] { loop.InputCame(); });
   game->input.SetListener(&game->recording);
-  game->notice.SetWake([&loop] { loop.RequestFrame(); });
   game->input.Install();
   loop.driver().SetMotion(&game->motion.tracker());
   game->motion.SetReduced(vw_reduced_motion());
@@ -172,7 +171,11 @@ int main() {
   access.Install();
   game->feedback.observer().Listen(game->announcer);
   Announcer& announcer = game->announcer;
-  game->notice.SetShown([&announcer](const std::string& text) { announcer.Notice(text); });
+  // A notice may come outside any input (the clipboard's answer, storage refused): it wakes the loop.
+  game->notice.SetShown([&announcer, &loop](const std::string& text) {
+    announcer.Notice(text);
+    loop.RequestFrame();
+  });
   RegisterScenes(game->engine);
   game->engine.LoadSceneNow("Menu");
   vw_expose(game);

@@ -12,6 +12,7 @@
 
 #include "DesktopFixture.h"
 #include "DesktopServices.h"
+#include "platform/loop/Notice.h"
 #include "platform/services/StoreLinks.h"
 #include "scenes/Scenes.h"
 
@@ -48,36 +49,34 @@ TEST(DesktopOsTest, EachCallSaysWhatHappenedInANotice) {
   for (const Case& c : {Case{0, "Opening in your browser:\n", "Link copied"},
                         Case{-1, "No browser could be opened", "Could not copy the link"}}) {
     SCOPED_TRACE(c.result);
-    std::uint64_t now = 0;
-    NoticeBoard notices([&] { return now; });
+    Notice notice;
     RecordingLog log;
     FakeSystem system;
     system.result = c.result;
-    DesktopOs os(notices, log, system.Calls());
+    DesktopOs desktop(notice, log, system.Calls());
+    RecordingOsBridge os(&desktop);  // as the window's services have it
 
     os.OpenURL(kStoreAppLink);
     EXPECT_EQ(system.opened, std::vector<std::string>{kStoreWebLink});
     EXPECT_EQ(os.links(), std::vector<std::string>{kStoreAppLink}) << "the dump shows what the game asked";
-    EXPECT_TRUE(notices.Showing());
-    EXPECT_TRUE(notices.text().starts_with(c.openNotice)) << notices.text();
-    EXPECT_NE(notices.text().find(kStoreWebLink), std::string::npos) << "the link is shown";
+    EXPECT_TRUE(notice.showing());
+    EXPECT_TRUE(notice.text().starts_with(c.openNotice)) << notice.text();
+    EXPECT_NE(notice.text().find(kStoreWebLink), std::string::npos) << "the link is shown";
 
     os.Share("Vintrel!", "https://x/y");
     EXPECT_EQ(system.copied, std::vector<std::string>{"Vintrel! https://x/y"});
     EXPECT_EQ(os.shares(), (std::vector<ShareRequest>{{"Vintrel!", "https://x/y"}}));
-    EXPECT_TRUE(notices.text().starts_with(c.shareNotice)) << notices.text();
+    EXPECT_TRUE(notice.text().starts_with(c.shareNotice)) << notice.text();
     EXPECT_EQ(log.lines().size(), c.result == 0 ? 0u : 2u);
-    now += NoticeBoard::kShowMs;
-    EXPECT_FALSE(notices.Showing());
+    for (FrameNo i = 0; i < Notice::kFrames; ++i) notice.LogicFrame();
+    EXPECT_FALSE(notice.showing());
   }
 }
 
 TEST(DesktopOsTest, MenuShareButtonCopiesTheLinkThroughTheAndroidBridge) {
   FakeSystem system;
-  std::uint64_t now = 0;
   ResetLaunchState();
-  DesktopServices services(
-      DesktopServices::Storage::Memory, [&] { return now; }, system.Calls());
+  DesktopServices services(DesktopServices::Storage::Memory, system.Calls());
   Engine engine(services.services());
   RegisterScenes(engine);
   engine.LoadSceneNow("Menu");
@@ -87,7 +86,7 @@ TEST(DesktopOsTest, MenuShareButtonCopiesTheLinkThroughTheAndroidBridge) {
   engine.Tick({});  // the share waits for the end of a frame
   ASSERT_EQ(system.copied.size(), 1u);
   EXPECT_EQ(system.copied[0], std::string("Vintrel! ") + kStoreWebLink);
-  EXPECT_EQ(services.notices().text(), "Link copied");
+  EXPECT_EQ(services.notice().text(), "Link copied");
   EXPECT_EQ(services.records().shares->size(), 1u);
   ResetLaunchState();
 }
@@ -103,8 +102,7 @@ TEST(DesktopOsTest, UserFolderHoldsSettingsAndAnalytics) {
   ResetLaunchState();
   {
     FakeSystem system;
-    DesktopServices services(
-        DesktopServices::Storage::UserFolder, [] { return std::uint64_t{0}; }, system.Calls());
+    DesktopServices services(DesktopServices::Storage::UserFolder, system.Calls());
     Engine engine(services.services());
     RegisterScenes(engine);
     engine.LoadSceneNow("Menu");

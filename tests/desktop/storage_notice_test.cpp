@@ -1,7 +1,6 @@
 // The player is told, once a run, when the desktop cannot keep the best scores.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -58,9 +57,9 @@ TEST_P(ScoresNotSaved, IsShownOnceARun) {
   GetParam().spoil(home);
   const DataHome dataHome(home);
   ResetLaunchState();
-  std::uint64_t now = 0;
-  DesktopServices services(DesktopServices::Storage::UserFolder, [&now] { return now; });
-  EXPECT_EQ(services.notices().Showing(), GetParam().atStart);
+  DesktopServices services(DesktopServices::Storage::UserFolder);
+  Notice& notice = services.notice();
+  EXPECT_EQ(notice.showing(), GetParam().atStart);
   Engine engine(services.services());
   RegisterScenes(engine);
   engine.LoadSceneNow("Menu");
@@ -70,15 +69,15 @@ TEST_P(ScoresNotSaved, IsShownOnceARun) {
     ASSERT_TRUE(full.active());
     FindButton(*engine.scene(), "OnModeSwitch")->Press();  // the theme is saved
   }
-  EXPECT_TRUE(services.notices().Showing());
-  EXPECT_EQ(services.notices().text(), kScoresNotSavedNotice);
-  now += NoticeBoard::kShowMs;
-  ASSERT_FALSE(services.notices().Showing());
+  EXPECT_TRUE(notice.showing());
+  EXPECT_EQ(notice.text(), kScoresNotSavedNotice);
+  for (FrameNo i = 0; i < Notice::kFrames; ++i) notice.LogicFrame();
+  ASSERT_FALSE(notice.showing());
   {
     FileSizeLimit full(0);
     FindButton(*engine.scene(), "OnModeSwitch")->Press();
   }
-  EXPECT_FALSE(services.notices().Showing()) << "told twice";
+  EXPECT_FALSE(notice.showing()) << "told twice";
   ResetLaunchState();
 }
 
@@ -102,12 +101,12 @@ TEST_F(SdlTest, ScoresThatAreSavedShowNoNotice) {
   TestFolder folder;
   const DataHome dataHome(folder / "data");
   ResetLaunchState();
-  DesktopServices services(DesktopServices::Storage::UserFolder, [] { return std::uint64_t{0}; });
+  DesktopServices services(DesktopServices::Storage::UserFolder);
   Engine engine(services.services());
   RegisterScenes(engine);
   engine.LoadSceneNow("Menu");
   FindButton(*engine.scene(), "OnModeSwitch")->Press();
-  EXPECT_FALSE(services.notices().Showing());
+  EXPECT_FALSE(services.notice().showing());
   EXPECT_EQ(services.settings().GetInt("a"), 1);
   ResetLaunchState();
 }

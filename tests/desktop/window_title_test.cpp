@@ -6,7 +6,7 @@
 #include "InputFixture.h"
 #include "feedback/Announcements.h"
 #include "game/GameMg.h"
-#include "platform/sdl/Notice.h"
+#include "platform/loop/Notice.h"
 #include "platform/sdl/WindowTitle.h"
 
 namespace vintrel::testing {
@@ -54,9 +54,9 @@ TEST_F(WindowTitleTest, APointAndTheEndChangeTheTitle) {
 }
 
 TEST_F(WindowTitleTest, ANoticeIsWrittenToTheTitleAsItShows) {
-  NoticeBoard notices([] { return std::uint64_t{0}; });
-  notices.SetShown([this](const std::string& text) { announcer.Notice(text); });
-  notices.Show("Link copied");
+  Notice notice;
+  notice.SetShown([this](const std::string& text) { announcer.Notice(text); });
+  notice.Show("Link copied");
   EXPECT_EQ(Title(), "Vintrel \u2014 Link copied");
 }
 

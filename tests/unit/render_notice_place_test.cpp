@@ -1,5 +1,5 @@
 // A notice hides nothing of the screen under it: no text, no circle, no cell, on every scene and
-// window shape, at both front ends' box sizes.
+// window shape, at the notice's box sizes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,13 +33,13 @@ constexpr Shape kShapes[] = {{"phone", 1080, 2340},          {"320x480", 320, 48
                              {"1920x1080", 1920, 1080},      {"square", 800, 800}};
 
 struct NoticePlace : GameFixture {
-  // The boxes the two front ends draw, scaled from the reference canvas as they are: the
-  // desktop's for one and three lines of text, the web's pill.
+  // The boxes the notice draws, scaled from the reference canvas as it does: for one and three
+  // lines of text.
   static std::vector<Vec2> Boxes(float w, float h) {
     const float s = std::min(w / kCanvasWidth, h / kCanvasHeight);
     const float line = 42 * s * 1.2f, pad = 36 * s;
-    const float desktopWidth = std::min(w * 0.9f, 980 * s);
-    return {{desktopWidth, line + 2 * pad}, {desktopWidth, 3 * line + 2 * pad}, {780 * s, 130 * s}};
+    const float width = std::min(w * 0.9f, 980 * s);
+    return {{width, line + 2 * pad}, {width, 3 * line + 2 * pad}};
   }
 
   void CheckEveryShape(const char* screen) {

@@ -3,6 +3,7 @@
 
 #include "platform/audio/Sound.h"
 #include "platform/engine/FrameClock.h"
+#include "platform/services/ForwardingRecorder.h"
 
 namespace vintrel {
 
@@ -21,10 +22,10 @@ struct PulseRecord {
 
 // Keeps every sound and pulse with the frame it came in (the driver's dump, tests), and passes
 // each on to the real output when there is one.
-class RecordingFeedback final : public SoundOutput, public Vibrator {
+class RecordingFeedback final : public ForwardingRecorder<SoundOutput>, public ForwardingRecorder<Vibrator> {
  public:
   explicit RecordingFeedback(const Engine& engine, SoundOutput* sound = nullptr, Vibrator* vibrator = nullptr)
-      : engine_(engine), sound_(sound), vibrator_(vibrator) {}
+      : ForwardingRecorder<SoundOutput>(sound), ForwardingRecorder<Vibrator>(vibrator), engine_(engine) {}
 
   void Play(Sound sound, int step) override;
   void Pulse(int milliseconds) override;
@@ -33,9 +34,10 @@ class RecordingFeedback final : public SoundOutput, public Vibrator {
   const std::vector<PulseRecord>& pulses() const { return pulses_; }
 
  private:
+  using ForwardingRecorder<SoundOutput>::Forward;
+  using ForwardingRecorder<Vibrator>::Forward;
+
   const Engine& engine_;
-  SoundOutput* sound_;
-  Vibrator* vibrator_;
   std::vector<SoundRecord> sounds_;
   std::vector<PulseRecord> pulses_;
 };

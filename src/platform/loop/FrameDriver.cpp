@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "platform/engine/Engine.h"
+#include "platform/loop/Notice.h"
 #include "platform/render/Motion.h"
 
 namespace vintrel {
 
 bool FrameDriver::Idle() const {
-  return !engine_.HasPendingWork() && !input_.Busy() && (overlay_ == nullptr || !overlay_->Busy()) &&
+  return !engine_.HasPendingWork() && !input_.Busy() && (notice_ == nullptr || !notice_->showing()) &&
          (motion_ == nullptr || !motion_->Busy());
 }
 
@@ -34,7 +35,7 @@ int FrameDriver::Due(double nowSeconds) {
 void FrameDriver::LogicHalf() {
   input_.TakeFrame(frame_);
   engine_.TickLogic(frame_);
-  if (overlay_ != nullptr) overlay_->LogicFrame();
+  if (notice_ != nullptr) notice_->LogicFrame();
 }
 
 void FrameDriver::RunFrames(long count) {
@@ -52,7 +53,9 @@ void FrameDriver::Build(float width, float height, const DrawOptions& options) {
   } else {
     next_.Clear();
   }
-  if (overlay_ != nullptr && overlay_->Busy()) overlay_->AppendTo(next_, width, height);
+  // Once the notice has faded, this list has nothing of it, and the loop rests only after
+  // presenting it.
+  if (notice_ != nullptr) notice_->AppendTo(next_, width, height);
 }
 
 bool FrameDriver::DrawnFrame(int due, float width, float height, const DrawOptions& options) {

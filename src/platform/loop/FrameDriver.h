@@ -8,17 +8,7 @@ namespace vintrel {
 
 class Engine;
 class MotionTracker;
-
-// What a front end draws over the scene (a notice), with its own life in frames.
-class FrameOverlay {
- public:
-  virtual ~FrameOverlay() = default;
-  // One logic frame has passed.
-  virtual void LogicFrame() {}
-  // It still changes: the loop must keep running frames.
-  virtual bool Busy() const = 0;
-  virtual void AppendTo(DrawList& list, float width, float height) const = 0;
-};
+class Notice;
 
 // The one frame loop of every front end, whatever calls it (the desktop window's loop, the page's
 // animation frames, the headless driver's script): the logic frames due, then the draw list, then
@@ -30,14 +20,14 @@ class FrameDriver {
   FrameDriver(const FrameDriver&) = delete;
   FrameDriver& operator=(const FrameDriver&) = delete;
 
-  // Null: none.
-  void SetOverlay(FrameOverlay* overlay) { overlay_ = overlay; }
+  // The notice to count logic frames for and to draw over the scene; null: none.
+  void SetNotice(Notice* notice) { notice_ = notice; }
   // The slides and nudges to draw, and to keep running frames for; null: none.
   void SetMotion(const MotionTracker* motion) { motion_ = motion; }
   const MotionTracker* motion() const { return motion_; }
 
-  // Nothing moves: no work in the engine, no input waiting or held, no overlay changing, nothing
-  // sliding. A loop may then sleep until an event.
+  // Nothing moves: no work in the engine, no input waiting or held, no notice showing or fading,
+  // nothing sliding. A loop may then sleep until an event.
   bool Idle() const;
   // The loop slept, or is about to: the next Due starts the clock again, so the game does not
   // fast-forward through the rest.
@@ -68,7 +58,7 @@ class FrameDriver {
 
   Engine& engine_;
   FrameInput& input_;
-  FrameOverlay* overlay_ = nullptr;
+  Notice* notice_ = nullptr;
   const MotionTracker* motion_ = nullptr;
   FramePacer pacer_;
   InputFrame frame_;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/loop/Notice.h"
+#include "platform/services/Log.h"
 #include "platform/services/StoreLink.h"
 
 namespace vintrel {
@@ -20,29 +22,27 @@ DesktopOs::System DesktopOs::SdlSystem() {
           [](const char* text) { return SDL_SetClipboardText(text); }};
 }
 
-DesktopOs::DesktopOs(NoticeBoard& notices, Log& log, System system)
-    : notices_(notices), log_(log), system_(std::move(system)) {}
+DesktopOs::DesktopOs(Notice& notice, Log& log, System system)
+    : notice_(notice), log_(log), system_(std::move(system)) {}
 
 void DesktopOs::OpenURL(std::string_view url) {
-  links_.emplace_back(url);
   const std::string link = StoreLinkFor(url, false);  // a desktop has no store app
   if (system_.openUrl(link.c_str()) != 0) {
     log_.Line("cannot open " + link + ": " + SDL_GetError());
-    notices_.Show("No browser could be opened. The store page:\n" + link);
+    notice_.Show("No browser could be opened. The store page:\n" + link);
     return;
   }
-  notices_.Show("Opening in your browser:\n" + link);
+  notice_.Show("Opening in your browser:\n" + link);
 }
 
 void DesktopOs::Share(std::string_view subject, std::string_view text) {
-  shares_.push_back({std::string(subject), std::string(text)});
   const std::string clip = ShareText(subject, text);
   if (system_.setClipboard(clip.c_str()) != 0) {
     log_.Line(std::string("cannot copy to the clipboard: ") + SDL_GetError());
-    notices_.Show("Could not copy the link:\n" + std::string(text));
+    notice_.Show("Could not copy the link:\n" + std::string(text));
     return;
   }
-  notices_.Show("Link copied");
+  notice_.Show("Link copied");
 }
 
 }  // namespace vintrel

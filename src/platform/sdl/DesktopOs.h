@@ -2,18 +2,18 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "platform/sdl/Notice.h"
-#include "platform/services/Log.h"
 #include "platform/services/OsBridge.h"
 
 namespace vintrel {
 
+class Log;
+class Notice;
+
 // The desktop's links and sharing. There is no store app on a desktop, so the store app's link
 // opens the store's web page in the browser; sharing copies "subject body" (one line, a space
 // between) to the clipboard. Either says what happened in a short notice, as neither call can
-// tell whether the user saw anything.
+// tell whether the user saw anything. A RecordingOsBridge in front keeps the calls for the dump.
 class DesktopOs final : public OsBridge {
  public:
   // What the bridge asks of the system; SDL_OpenURL and SDL_SetClipboardText unless a test
@@ -24,21 +24,15 @@ class DesktopOs final : public OsBridge {
   };
   static System SdlSystem();
 
-  DesktopOs(NoticeBoard& notices, Log& log, System system = SdlSystem());
+  DesktopOs(Notice& notice, Log& log, System system = SdlSystem());
 
   void OpenURL(std::string_view url) override;
   void Share(std::string_view subject, std::string_view text) override;
 
-  // The calls as the game made them, for the state dump.
-  const std::vector<std::string>& links() const { return links_; }
-  const std::vector<ShareRequest>& shares() const { return shares_; }
-
  private:
-  NoticeBoard& notices_;
+  Notice& notice_;
   Log& log_;
   System system_;
-  std::vector<std::string> links_;
-  std::vector<ShareRequest> shares_;
 };
 
 // What sharing puts on the clipboard.

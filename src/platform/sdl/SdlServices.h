@@ -7,7 +7,7 @@ namespace vintrel {
 
 // The little the desktop's main needs of SDL besides the window, so that it includes no SDL header.
 
-// Milliseconds since SDL started: the notices' clock.
+// Milliseconds since SDL started: the recording's clock.
 std::uint64_t SdlMilliseconds();
 // A seed that differs from run to run.
 std::uint64_t FreshSeed();

@@ -7,35 +7,35 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/Numbers.h"
+#include "platform/loop/Notice.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/InputRouter.h"
-#include "platform/sdl/Notice.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/Painter.h"
 #include "platform/services/Log.h"
 
 namespace vintrel {
 
-void DrawScene(const Scene& scene, const NoticeBoard* notices, int width, int height, Painter& painter,
+void DrawScene(const Scene& scene, const Notice* notice, int width, int height, Painter& painter,
                DrawList& scratch, const DrawOptions& options) {
   const auto w = static_cast<float>(width);
   const auto h = static_cast<float>(height);
   BuildDrawList(scene, w, h, scratch, options);
-  if (notices != nullptr && notices->Showing()) notices->AppendTo(scratch, w, h);
+  if (notice != nullptr) notice->AppendTo(scratch, w, h);
   painter.Paint(scratch);
 }
 
 WindowLoop::WindowLoop(Engine& engine, DesktopWindow& window, InputRouter& router, Painter& painter,
-                       NoticeBoard& notices, Log& log)
+                       Notice& notice, Log& log)
     : engine_(engine),
       window_(window),
       router_(router),
       painter_(painter),
-      notices_(notices),
+      notice_(notice),
       log_(log),
       driver_(engine, router.path()),
       present_(window.vsync(), window.refreshHz()) {
-  driver_.SetOverlay(&notices);
+  driver_.SetNotice(&notice);
 }
 
 double WindowLoop::Now() const {
@@ -160,7 +160,7 @@ std::vector<std::uint8_t> WindowLoop::Snapshot(int& width, int& height) {
   height = v.pixelHeight;
   if (const Scene* scene = engine_.scene()) {
     DrawList list;
-    DrawScene(*scene, &notices_, width, height, painter_, list,
+    DrawScene(*scene, &notice_, width, height, painter_, list,
               DrawOptions{v.pointScale(), router_.path().focusRing()});
   }
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);

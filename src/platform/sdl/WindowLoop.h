@@ -15,12 +15,12 @@ class Engine;
 class Scene;
 class Log;
 class Painter;
-class NoticeBoard;
+class Notice;
 class InputRouter;
 class DesktopWindow;
 
 // Builds the scene's draw list for a width x height target, adds the notice on top, paints it.
-void DrawScene(const Scene& scene, const NoticeBoard* notices, int width, int height, Painter& painter,
+void DrawScene(const Scene& scene, const Notice* notice, int width, int height, Painter& painter,
                DrawList& scratch, const DrawOptions& options = {});
 
 // The desktop's frame loop around the shared FrameDriver: it waits on input while nothing moves
@@ -28,8 +28,8 @@ void DrawScene(const Scene& scene, const NoticeBoard* notices, int width, int he
 // (vsync where it works), sleeping until the next logic frame when there is none.
 class WindowLoop {
  public:
-  WindowLoop(Engine& engine, DesktopWindow& window, InputRouter& router, Painter& painter,
-             NoticeBoard& notices, Log& log);
+  WindowLoop(Engine& engine, DesktopWindow& window, InputRouter& router, Painter& painter, Notice& notice,
+             Log& log);
   // Until the player quits.
   void Run();
   // Draws the current state and reads it back, RGBA rows top down (the exit screenshot).
@@ -59,7 +59,7 @@ class WindowLoop {
   DesktopWindow& window_;
   InputRouter& router_;
   Painter& painter_;
-  NoticeBoard& notices_;
+  Notice& notice_;
   Log& log_;
   FrameDriver driver_;
   PresentPacer present_;

@@ -21,10 +21,12 @@ std::string AnalyticsEventJson(const AnalyticsEvent& event) {
 
 void RecordingAnalytics::GameStart(std::string_view level) {
   events_.push_back({AnalyticsEvent::Kind::Start, std::string(level), false, 0});
+  Forward(&Analytics::GameStart, level);
 }
 
 void RecordingAnalytics::GameFinish(std::string_view level, bool completed, float score) {
   events_.push_back({AnalyticsEvent::Kind::Finish, std::string(level), completed, score});
+  Forward(&Analytics::GameFinish, level, completed, score);
 }
 
 }  // namespace vintrel

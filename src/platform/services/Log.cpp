@@ -16,7 +16,7 @@ void StderrLog::Line(std::string_view text) {
 
 void RecordingLog::Line(std::string_view text) {
   lines_.emplace_back(text);
-  if (echo_ != nullptr) echo_->Line(text);
+  Forward(&Log::Line, text);
 }
 
 }  // namespace vintrel

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services/ForwardingRecorder.h"
+
 namespace vintrel {
 
 // The diagnostic log: one line per call.
@@ -18,15 +20,14 @@ class StderrLog final : public Log {
   void Line(std::string_view text) override;
 };
 
-// Keeps every line (tests, the driver's dump); passes each on to `echo` when one is given.
-class RecordingLog final : public Log {
+// Keeps every line (tests, the dump) and passes each on to the log given, if any.
+class RecordingLog final : public ForwardingRecorder<Log> {
  public:
-  explicit RecordingLog(Log* echo = nullptr) : echo_(echo) {}
+  using ForwardingRecorder::ForwardingRecorder;
   void Line(std::string_view text) override;
   const std::vector<std::string>& lines() const { return lines_; }
 
  private:
-  Log* echo_;
   std::vector<std::string> lines_;
 };
 

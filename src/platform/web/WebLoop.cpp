@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "platform/engine/Engine.h"
+#include "platform/loop/Notice.h"
 #include "platform/web/CanvasRenderer.h"
 #include "platform/web/Export.h"
-#include "platform/web/Notice.h"
 #include "platform/web/WebInput.h"
 #include "platform/web/WebJs.h"
 
@@ -16,7 +16,7 @@ namespace vintrel {
 
 WebLoop::WebLoop(Engine& engine, CanvasRenderer& canvas, WebInput& input, Notice& notice)
     : engine_(engine), canvas_(canvas), web_(input), input_(input.path()), driver_(engine, input.path()) {
-  driver_.SetOverlay(&notice);
+  driver_.SetNotice(&notice);
 }
 
 void WebLoop::Start() {

@@ -1,9 +1,11 @@
 #include "platform/web/WebOsBridge.h"
 
-#include "platform/services/StoreLink.h"
-#include "platform/web/WebJs.h"
-
 #include <string>
+
+#include "platform/loop/Notice.h"
+#include "platform/services/StoreLink.h"
+#include "platform/web/Export.h"
+#include "platform/web/WebJs.h"
 
 namespace vintrel {
 
@@ -17,3 +19,8 @@ void WebOsBridge::Share(std::string_view subject, std::string_view text) {
 }
 
 }  // namespace vintrel
+
+// The clipboard answers after the share call has returned.
+extern "C" VINTREL_WEB_EXPORT void vintrel_web_copied(vintrel::Notice* notice, int copied) {
+  notice->Show(copied != 0 ? "Link copied" : "Could not copy the link");
+}

@@ -1,7 +1,8 @@
-#include "platform/sdl/Notice.h"
+#include "platform/loop/Notice.h"
 
 #include <algorithm>
 
+#include "platform/render/DrawList.h"
 #include "platform/render/NoticePlace.h"
 
 namespace vintrel {
@@ -10,22 +11,26 @@ namespace {
 constexpr float kFontSize = 42;         // reference pixels of the 1080 x 1920 canvas
 constexpr std::size_t kLineChars = 32;  // what fits a line of the box at that size
 constexpr float kBottomGap = 300;       // reference pixels below the box: the scenes' bottom buttons
+constexpr Color kBox{0.07f, 0.075f, 0.09f, 0.97f};  // nearly opaque: what is under it does not show through
+constexpr Color kInk{0.96f, 0.96f, 0.97f, 1};
 }  // namespace
 
-void NoticeBoard::Show(std::string text) {
+void Notice::Show(std::string text) {
   text_ = std::move(text);
-  shownAt_ = clock_();
-  shown_ = true;
-  if (shownTo_) shownTo_(text_);
+  left_ = kFrames;
+  if (shown_) shown_(text_);
 }
 
-float NoticeBoard::Opacity() const {
-  if (!shown_) return 0;
-  const std::uint64_t age = clock_() - shownAt_;
-  if (age >= kShowMs) return 0;
-  const std::uint64_t left = kShowMs - age;
-  if (left >= kFadeMs) return 1;
-  return static_cast<float>(left) / static_cast<float>(kFadeMs);
+void Notice::LogicFrame() {
+  if (left_ > 0) --left_;
+}
+
+float Notice::Opacity() const {
+  return std::min(1.0f, static_cast<float>(left_) / static_cast<float>(kFadeFrames));
+}
+
+void Notice::AppendTo(DrawList& list, float width, float height) const {
+  AppendNotice(text_, Opacity(), width, height, list);
 }
 
 std::string WrapLines(std::string_view text, std::size_t maxChars) {
@@ -81,13 +86,12 @@ void AppendNotice(std::string_view text, float opacity, float width, float heigh
   // scene.
   const NoticeSpot spot = PlaceNotice(list, full, width, height, height - kBottomGap * canvas - full.y / 2);
   const float scale = canvas * spot.scale;
-  const float fontSize = kFontSize * scale;
   const float pad = 36 * scale;
 
   DrawCommand box;
   box.kind = DrawCommand::Kind::RoundRect;
-  box.color = {0.07f, 0.075f, 0.09f,
-               0.97f * opacity};  // nearly opaque: what is under it does not show through
+  box.color = kBox;
+  box.color.a *= opacity;
   box.x = spot.centre.x;
   box.y = spot.centre.y;
   box.w = full.x * spot.scale;
@@ -96,19 +100,16 @@ void AppendNotice(std::string_view text, float opacity, float width, float heigh
 
   DrawCommand label;
   label.kind = DrawCommand::Kind::Text;
-  label.color = {0.96f, 0.96f, 0.97f, opacity};
+  label.color = kInk;
+  label.color.a *= opacity;
   label.x = box.x;
   label.y = box.y;
   label.w = box.w - 2 * pad;
   label.h = box.h - pad;
   label.text = list.Keep(wrapped);
-  label.fontSize = fontSize;
-  list.commands.push_back(std::move(box));
-  list.commands.push_back(std::move(label));
-}
-
-void NoticeBoard::AppendTo(DrawList& list, float width, float height) const {
-  AppendNotice(text_, Opacity(), width, height, list);
+  label.fontSize = kFontSize * scale;
+  list.commands.push_back(box);
+  list.commands.push_back(label);
 }
 
 }  // namespace vintrel
