@@ -12,24 +12,6 @@
 
 namespace vintrel {
 
-namespace {
-
-InputKey Arrow(Key key) {
-  switch (key) {
-    case Key::Left:
-      return InputKey::Left;
-    case Key::Right:
-      return InputKey::Right;
-    case Key::Up:
-      return InputKey::Up;
-    case Key::Down:
-      break;
-  }
-  return InputKey::Down;
-}
-
-}  // namespace
-
 ScriptedPlayer::ScriptedPlayer(Engine& engine, InputPath& path)
     : engine_(engine), path_(path), frames_(engine, path) {}
 
@@ -42,7 +24,8 @@ bool ScriptedPlayer::Press(std::string_view operation) {
 }
 
 void ScriptedPlayer::Release(Key key) {
-  path_.KeyUp(Arrow(key));
+  static_assert(static_cast<int>(InputKey::Down) == static_cast<int>(Key::Down), "the arrows come first");
+  path_.KeyUp(static_cast<InputKey>(key));
 }
 
 void ScriptedPlayer::Frames(long count) {
