@@ -22,7 +22,7 @@ struct DesktopOptions {
   std::string dumpOnExit;      // --dump-on-exit FILE: the state as JSON when the window closes
   std::string shotOnExit;      // --shot-on-exit FILE.png: the last frame when the window closes
   std::string record;          // --record FILE: the session as a vintrel-sim script
-  std::string script;          // --script FILE: a vintrel-sim script run before the picture
+  std::string script;          // --script FILE: a player's script played before the picture
   std::string notice;          // --notice TEXT: the picture shows this notice as the window would
   bool reducedMotion = false;  // --reduced-motion: circles jump to their cells, no nudges
 };

@@ -1,18 +1,18 @@
 #include "Screenshot.h"
 
 #include <fstream>
-#include <memory>
 #include <ostream>
 #include <random>
-#include <sstream>
 
 #include "DesktopServices.h"
-#include "SimDriver.h"
-#include "frontend/MenuController.h"
+#include "PngFile.h"
+#include "ScriptedPlayer.h"
+#include "frontend/BackAction.h"
 #include "platform/loop/Notice.h"
+#include "platform/sdl/InputRouter.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/Painter.h"
-#include "platform/sdl/Png.h"
+#include "platform/sdl/SdlServices.h"
 #include "platform/sdl/Session.h"
 #include "platform/sdl/WindowLoop.h"
 #include "scenes/Scenes.h"
@@ -22,21 +22,42 @@ namespace vintrel {
 namespace {
 constexpr int kFramesBetweenMoves = 24;  // 0.4 s: each pop-up is over before the next move
 constexpr int kSettleFrames = 90;        // at least, after the last move
-constexpr int kMostSettleFrames = 1200;
+
+const char* GridOperation(int grid) {
+  switch (grid) {
+    case 4:
+      return "FourStart";
+    case 5:
+      return "FiveStart";
+    default:
+      return "fThreStart";
+  }
+}
 }  // namespace
 
-void PlayMovesAndSettle(Engine& engine, int moves, std::uint64_t seed) {
+bool ReachScene(ScriptedPlayer& player, const DesktopOptions& o, std::string& error) {
+  std::vector<const char*> presses;
+  if (o.light) presses.push_back("OnModeSwitch");
+  if (o.screenshotScene == "Game") presses.push_back(GridOperation(o.grid));
+  if (o.screenshotScene == "Tut") presses.push_back("OnHelp");
+  for (const char* operation : presses) {
+    if (!player.Press(operation)) {
+      error = std::string("the menu has no button ") + operation;
+      return false;
+    }
+    player.Frames(1);  // a scene a button loads is there at the end of the frame
+  }
+  return true;
+}
+
+void PlayMovesAndSettle(ScriptedPlayer& player, int moves, std::uint64_t seed) {
   std::mt19937_64 pick(seed);  // its sequence is fixed by the standard: the same picture everywhere
   const Key keys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
-  InputFrame none;
   for (int m = 0; m < moves; ++m) {
-    InputFrame press;
-    press.Release(keys[pick() % 4]);
-    engine.Tick(press);
-    for (int i = 0; i < kFramesBetweenMoves; ++i) engine.Tick(none);
+    player.Release(keys[pick() % 4]);
+    player.Frames(1 + kFramesBetweenMoves);
   }
-  for (int i = 0; i < kSettleFrames || (engine.HasPendingWork() && i < kMostSettleFrames); ++i)
-    engine.Tick(none);
+  player.Settle(kSettleFrames);
 }
 
 int RunScreenshot(const DesktopOptions& o, std::ostream& err) {
@@ -52,43 +73,42 @@ int RunScreenshot(const DesktopOptions& o, std::ostream& err) {
     err << "vintrel: " << error << '\n';
     return 1;
   }
-
-  DesktopServices services(DesktopServices::Storage::Memory,
-                           {[](const char*) { return 0; }, [](const char*) { return 0; }});
-  std::ostringstream unused;
-  std::unique_ptr<SimDriver> driver;
-  std::unique_ptr<Engine> own;
-  Engine* engine = nullptr;
+  std::ifstream script;
   if (!o.script.empty()) {
-    // The scene as the driver's script leaves it: a card open, a game's end, a menu with bests.
-    std::ifstream script(o.script);
+    script.open(o.script);
     if (!script) {
       err << "vintrel: cannot open " << o.script << '\n';
       return 2;
     }
-    driver = std::make_unique<SimDriver>(unused, err);
-    MenuController::a = o.light ? 1 : 0;
-    MenuController::ModeNum = o.grid;
-    std::string bad;
-    if (!driver->Execute("scene " + o.screenshotScene, bad) || driver->Run(script) != 0) {
-      err << "vintrel: the script " << o.script << " stopped " << bad << '\n';
+  }
+
+  DesktopServices services(DesktopServices::Storage::Memory,
+                           {[](const char*) { return 0; }, [](const char*) { return 0; }});
+  Engine engine(services.services(), o.seed);
+  RegisterScenes(engine);
+  engine.LoadSceneNow("Menu");
+  InputRouter router(engine, GameBack);
+  router.SetViewport({canvas->width(), canvas->height(), canvas->width(), canvas->height()});
+  ScriptedPlayer player(engine, router.path());
+  if (!ReachScene(player, o, error)) {
+    err << "vintrel: " << error << '\n';
+    return 1;
+  }
+  if (script.is_open()) {
+    // The scene as a player's script leaves it: a card open, a game's end.
+    if (!player.Run(script, error)) {
+      err << "vintrel: the script " << o.script << " stopped at " << error << '\n';
       return 2;
     }
-    engine = &driver->engine();
+    player.HandleWaitingInput();
   } else {
-    MenuController::a = o.light ? 1 : 0;
-    MenuController::ModeNum = o.grid;
-    own = std::make_unique<Engine>(services.services(), o.seed);
-    engine = own.get();
-    RegisterScenes(*engine);
-    engine->LoadSceneNow(o.screenshotScene);
-    PlayMovesAndSettle(*engine, o.moves, o.seed);
+    PlayMovesAndSettle(player, o.moves, o.seed);
   }
 
   Notice notice;
   if (!o.notice.empty()) notice.Show(o.notice);
   DrawList list;
-  DrawScene(*engine->scene(), &notice, canvas->width(), canvas->height(), *painter, list);
+  DrawScene(*engine.scene(), &notice, canvas->width(), canvas->height(), *painter, list);
   const std::vector<std::uint8_t> pixels = canvas->ReadRgba();
   if (const FileError failed = WritePng(o.screenshotFile, canvas->width(), canvas->height(), pixels)) {
     err << "vintrel: cannot write " << o.screenshotFile << " (" << *failed << ")\n";

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "DesktopServices.h"
+#include "PngFile.h"
 #include "SessionRecording.h"
 #include "feedback/Announcements.h"
 #include "feedback/BoardMotion.h"
@@ -13,7 +14,6 @@
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/InputRouter.h"
 #include "platform/sdl/Painter.h"
-#include "platform/sdl/Png.h"
 #include "platform/sdl/SdlServices.h"
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/Session.h"

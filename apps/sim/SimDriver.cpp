@@ -1,14 +1,11 @@
 #include "SimDriver.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <istream>
 #include <ostream>
 #include <variant>
 
-#include "ShownWord.h"
 #include "board/BoardAccess.h"
 #include "circles/Blocks.h"
 #include "frontend/MenuController.h"
@@ -16,6 +13,7 @@
 #include "game/GridModes.h"
 #include "game/LaunchState.h"
 #include "inspect/Picture.h"
+#include "inspect/ScriptWords.h"
 #include "inspect/StateDump.h"
 #include "platform/engine/Numbers.h"
 #include "platform/render/DrawList.h"
@@ -26,37 +24,6 @@
 namespace vintrel {
 
 namespace {
-
-std::vector<std::string_view> Words(std::string_view line) {
-  if (auto hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
-    std::size_t j = i;
-    while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r') ++j;
-    if (j > i) words.push_back(line.substr(i, j - i));
-    i = j;
-  }
-  return words;
-}
-
-template <class T>
-bool Parse(std::string_view s, T& value) {
-  if constexpr (std::is_floating_point_v<T>) {
-    // Not every standard library reads floats with from_chars yet (the browser's does not).
-    const std::string text(s);
-    if (text.empty() || text.front() == ' ') return false;
-    char* end = nullptr;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(v)) return false;
-    value = static_cast<T>(v);
-    return std::isfinite(value);
-  } else {
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && ptr == s.data() + s.size();
-  }
-}
 
 bool ParseBool(std::string_view s, bool& value) {
   if (s == "true" || s == "false") {
@@ -79,7 +46,8 @@ bool SetStatic(std::string_view name, std::string_view text, std::string& error)
           if (!ParseBool(text, *field))
             return error = "static " + std::string(name) + " needs true or false", false;
         } else {
-          if (!Parse(text, *field)) return error = "static " + std::string(name) + " needs an integer", false;
+          if (!ScriptNumber(text, *field))
+            return error = "static " + std::string(name) + " needs an integer", false;
         }
         return true;
       },
@@ -154,7 +122,7 @@ int SimDriver::Run(std::istream& script) {
 }
 
 bool SimDriver::Execute(std::string_view line, std::string& error) {
-  const auto words = Words(line);
+  const auto words = ScriptWords(line);
   if (words.empty()) return true;
   if (!Command(words, error)) return false;
   // A queued draw outside its range is caught when it is drawn, by whatever line drew it.
@@ -204,7 +172,7 @@ using Call = SimDriver::Call;
 
 bool Seed(Call& c) {
   std::uint64_t seed = 0;
-  if (!c.need(Parse(c.w[1], seed), "needs an unsigned 64-bit integer")) return false;
+  if (!c.need(ScriptNumber(c.w[1], seed), "needs an unsigned 64-bit integer")) return false;
   c.engine().random().Seed(seed);
   return true;
 }
@@ -213,7 +181,7 @@ bool Draws(Call& c) {
   std::vector<int> values;
   for (std::size_t i = 1; i < c.w.size(); ++i) {
     int v = 0;
-    if (!c.need(Parse(c.w[i], v), "values must be integers")) return false;
+    if (!c.need(ScriptNumber(c.w[i], v), "values must be integers")) return false;
     values.push_back(v);
   }
   for (int v : values) c.engine().random().Queue(v);
@@ -222,7 +190,7 @@ bool Draws(Call& c) {
 
 bool Set(Call& c) {
   int value = 0;
-  if (!c.need(Parse(c.w[2], value), "VALUE must be a 32-bit integer")) return false;
+  if (!c.need(ScriptNumber(c.w[2], value), "VALUE must be a 32-bit integer")) return false;
   c.engine().services().settings.SetInt(c.w[1], value);
   return true;
 }
@@ -242,7 +210,7 @@ bool LoadScene(Call& c) {
 bool StartBoard(Call& c) {
   int n = 0;
   Scene* scene = c.scene();
-  const GridMode* mode = Parse(c.w[1], n) ? FindGridMode(n) : nullptr;
+  const GridMode* mode = ScriptNumber(c.w[1], n) ? FindGridMode(n) : nullptr;
   if (!c.need(mode != nullptr, "N must be 3, 4 or 5")) return false;
   if (!c.need(scene != nullptr && scene->name() == "Game", "needs the Game scene")) return false;
   if (!c.need(!VisitRunningBoard(*scene, [](auto&, std::string_view) {}), "a board already runs"))
@@ -269,8 +237,8 @@ bool Place(Call& c) {
   float x = 0, y = 0;
   int value = 0;
   const bool valued = c.args() == 3;
-  if (!c.need(Parse(c.w[1], x) && Parse(c.w[2], y), "X and Y must be numbers")) return false;
-  if (valued && !c.need(Parse(c.w[3], value), "VALUE must be a 32-bit integer")) return false;
+  if (!c.need(ScriptNumber(c.w[1], x) && ScriptNumber(c.w[2], y), "X and Y must be numbers")) return false;
+  if (valued && !c.need(ScriptNumber(c.w[3], value), "VALUE must be a 32-bit integer")) return false;
   Scene* scene = c.scene();
   if (!c.need(scene != nullptr, "no board runs")) return false;
   const bool ran = VisitRunningBoard(*scene, [&](auto& b, std::string_view) {
@@ -317,9 +285,9 @@ bool Touch(Call& c) {
   int id = 0;
   TouchPhase phase{};
   float x = 0, y = 0;
-  if (!c.need(Parse(c.w[1], id), "ID must be an integer") ||
+  if (!c.need(ScriptNumber(c.w[1], id), "ID must be an integer") ||
       !c.need(ParsePhase(c.w[2], phase), "PHASE must be began, moved, stationary, ended or cancelled") ||
-      !c.need(Parse(c.w[3], x) && Parse(c.w[4], y), "X and Y must be numbers")) {
+      !c.need(ScriptNumber(c.w[3], x) && ScriptNumber(c.w[4], y), "X and Y must be numbers")) {
     return false;
   }
   c.pending().AddTouch({id, {x, y}, phase});
@@ -328,14 +296,16 @@ bool Touch(Call& c) {
 
 bool Frame(Call& c) {
   long n = 1;
-  if (c.args() == 1 && !c.need(Parse(c.w[1], n) && n >= 0 && n <= 100000000, "N must be a count of frames"))
+  if (c.args() == 1 &&
+      !c.need(ScriptNumber(c.w[1], n) && n >= 0 && n <= 100000000, "N must be a count of frames"))
     return false;
   return c.RunFrames(n);
 }
 
 bool Wait(Call& c) {
   double seconds = 0;
-  if (!c.need(Parse(c.w[1], seconds) && seconds >= 0 && seconds <= 1e6, "SECONDS must be >= 0")) return false;
+  if (!c.need(ScriptNumber(c.w[1], seconds) && seconds >= 0 && seconds <= 1e6, "SECONDS must be >= 0"))
+    return false;
   return c.RunFrames(SaturatingCast<long>(std::ceil(seconds * kFramesPerSecond - 1e-9)));
 }
 
@@ -347,8 +317,8 @@ bool DumpLine(Call& c) {
 
 bool Picture(Call& c) {
   int width = 0, height = 0;
-  if (!c.need(Parse(c.w[1], width) && Parse(c.w[2], height) && width > 0 && height > 0 && width <= 16384 &&
-                  height <= 16384,
+  if (!c.need(ScriptNumber(c.w[1], width) && ScriptNumber(c.w[2], height) && width > 0 && height > 0 &&
+                  width <= 16384 && height <= 16384,
               "W and H must be pixel counts from 1 to 16384"))
     return false;
   DrawList list;

@@ -3,8 +3,8 @@
 #include <iostream>
 #include <string_view>
 
-#include "ShownWord.h"
 #include "SimDriver.h"
+#include "inspect/ScriptWords.h"
 
 namespace {
 

@@ -10,11 +10,10 @@
 #include "feedback/BoardMotion.h"
 #include "feedback/Feedback.h"
 #include "frontend/BackAction.h"
+#include "inspect/Buttons.h"
 #include "inspect/StateDump.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/Json.h"
 #include "platform/loop/Notice.h"
-#include "platform/render/DrawList.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/InProcessAndroidBridge.h"
 #include "platform/services/Log.h"
@@ -79,29 +78,6 @@ WebGame& Game(void* game) {
   return *static_cast<WebGame*>(game);
 }
 
-// Active buttons in CSS pixels from the page's top left: where a player would tap.
-std::string ButtonsJson(WebGame& g) {
-  JsonWriter json;
-  json.BeginArray();
-  if (const Scene* scene = g.engine.scene()) {
-    const ScreenMapping m = MappingFor(*scene, static_cast<float>(g.canvas.width()),
-                                       static_cast<float>(g.canvas.height()), g.canvas.pointScale());
-    const double css = g.canvas.cssPerPixel();
-    for (const auto& o : scene->objects()) {
-      const auto* button = o->GetComponent<Button>();
-      const auto* rect = o->GetComponent<ScreenRect>();
-      if (!o->activeInHierarchy() || button == nullptr || rect == nullptr) continue;
-      Vec2 centre, size;
-      m.PlaceTarget(*rect, centre, size);
-      json.BeginObject().Key("operation").String(button->operation).Key("name").String(o->name());
-      json.Key("x").Double(centre.x * css).Key("y").Double(centre.y * css);
-      json.Key("w").Double(size.x * css).Key("h").Double(size.y * css).EndObject();
-    }
-  }
-  json.EndArray();
-  return json.Take();
-}
-
 }  // namespace
 
 }  // namespace vintrel
@@ -129,7 +105,10 @@ VINTREL_WEB_EXPORT const char* vintrel_recording(void* game) {
 
 VINTREL_WEB_EXPORT const char* vintrel_buttons(void* game) {
   auto& g = vintrel::Game(game);
-  g.reply = vintrel::ButtonsJson(g);
+  // Where a player would tap, in CSS pixels from the page's top left.
+  g.reply = vintrel::ButtonsJson(g.engine.scene(), static_cast<float>(g.canvas.width()),
+                                 static_cast<float>(g.canvas.height()), g.canvas.pointScale(),
+                                 g.canvas.cssPerPixel());
   return g.reply.c_str();
 }
 

@@ -2,30 +2,16 @@
 // and the real vintrel-sim binary replays it to the very dump the desktop's engine has at the end.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "../unit/services_test_folder.h"
 #include "InputFixture.h"
 #include "SessionRecording.h"
+#include "SimRun.h"
 #include "inspect/StateDump.h"
 #include "platform/services/FileIo.h"
 
 namespace vintrel::testing {
 namespace {
-
-// The driver's output for `script`, or the reason it has none.
-std::string RunSim(const TestFolder& folder, const std::string& script, std::string& error) {
-  const auto in = folder / "replay.sim", out = folder / "replay.out", err = folder / "replay.err";
-  if (ReplaceFileContents(in, script)) return error = "cannot write the script", "";
-  const std::string command = std::string("'") + VINTREL_SIM + "' '" + in.string() + "' > '" + out.string() +
-                              "' 2> '" + err.string() + "'";
-  if (const int status = std::system(command.c_str()); status != 0) {
-    error = "vintrel-sim exited with " + std::to_string(status) + ": " + ReadText(err);
-    return "";
-  }
-  return ReadText(out);
-}
 
 struct RecordingTest : InputTest {
   TestFolder folder;
