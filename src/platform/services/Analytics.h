@@ -22,7 +22,8 @@ struct AnalyticsEvent {
   friend bool operator==(const AnalyticsEvent&, const AnalyticsEvent&) = default;
 };
 
-// One event as a JSON object on one line, e.g. {"event":"finish","level":"Grid 3","completed":true,"score":5}.
+// One event as a JSON object on one line, e.g.
+// {"event":"finish","level":"Grid 3","completed":true,"score":5}.
 std::string AnalyticsEventJson(const AnalyticsEvent& event);
 
 class RecordingAnalytics final : public Analytics {
