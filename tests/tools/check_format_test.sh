@@ -2,7 +2,7 @@
 # scripts/check-format on small trees: it passes on formatted files, and fails naming every
 # unformatted one, in a plain folder and in a git work tree (where new files count, ignored ones
 # do not).
-#   planted.sh CHECK SOURCE_DIR WORK_DIR
+#   check_format_test.sh CHECK SOURCE_DIR WORK_DIR
 set -euo pipefail
 check=$1 source=$2 work=$3
 command -v "${CLANG_FORMAT:-clang-format}" >/dev/null || { echo "SKIPPED: no clang-format"; exit 77; }
