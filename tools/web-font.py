@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Makes the web font: the glyphs of DejaVu Sans Bold that the game's texts use, as WOFF2.
+"""Makes the web font: the glyphs of DejaVu Sans Bold that the page's texts use, as WOFF2.
 
-The texts are the string literals of the C++ files given (the scenes, the behaviours that set
-texts, the web notices) and the digits and signs of the number texts. The build fails when a text
-needs a character the font has no glyph for, naming the file it came from.
+The texts are the string and character literals of the C++ and JavaScript files given, the text
+and scripts' literals of the HTML files given, and the digits and signs of the number texts;
+comments do not count. The build fails when a text needs a character the font has no glyph for,
+naming the file it came from.
 
-Usage: web-font.py FONT OUT.woff2 OUT-chars.txt SOURCE...   (a SOURCE folder is read whole)
+Usage: web-font.py FONT OUT.woff2 OUT-chars.txt FILE...   (.cpp, .h, .js or .html)
 """
+import html.parser
 import os
 import re
 import sys
@@ -17,21 +19,26 @@ from fontTools.ttLib import TTFont
 # Scores, best scores and the "+1" of a point are made of these at run time.
 NUMBER_TEXT = "0123456789+- "
 
-LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
-ESCAPE = re.compile(r"\\(u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}|x[0-9a-fA-F]{1,2}|[0-7]{1,3}|.)")
+# A literal's quotes and what it holds; C++ has no template literals.
+LITERALS = {
+    "cpp": re.compile(r'"((?:[^"\\\n]|\\.)*)"|\'((?:[^\'\\\n]|\\.)*)\''),
+    "js": re.compile(r'"((?:[^"\\\n]|\\.)*)"|\'((?:[^\'\\\n]|\\.)*)\'|`((?:[^`\\]|\\.)*)`'),
+}
+LANGUAGE = {".cpp": "cpp", ".h": "cpp", ".js": "js"}
+ESCAPE = re.compile(r"\\(u\{[0-9a-fA-F]+\}|u[0-9a-fA-F]{4}|U[0-9a-fA-F]{8}|x[0-9a-fA-F]{1,2}|[0-7]{1,3}|.)")
 SIMPLE = {"n": "\n", "t": "\t", "r": "\r", "0": "\0", "a": "\a", "b": "\b", "f": "\f", "v": "\v"}
 
 
 def without_comments(code):
-    """The code with its comments blanked; string and character literals stay whole."""
+    """The code with its comments blanked; literals stay whole (only a template literal spans lines)."""
     out = []
     i = 0
     n = len(code)
     while i < n:
         c = code[i]
-        if c in "\"'":
+        if c in "\"'`":
             j = i + 1
-            while j < n and code[j] != c and code[j] != "\n":
+            while j < n and code[j] != c and (c == "`" or code[j] != "\n"):
                 j += 2 if code[j] == "\\" else 1
             out.append(code[i : j + 1])
             i = j + 1
@@ -51,9 +58,9 @@ def without_comments(code):
 def unescape(body):
     def one(m):
         e = m.group(1)
-        if e[0] in "uU":
-            return chr(int(e[1:], 16))
-        if e[0] == "x":
+        if e.startswith("u{"):
+            return chr(int(e[2:-1], 16))
+        if e[0] in "uUx":
             return chr(int(e[1:], 16))
         if e[0] in "01234567" and (len(e) > 1 or e != "0"):
             return chr(int(e, 8))
@@ -62,26 +69,53 @@ def unescape(body):
     return ESCAPE.sub(one, body)
 
 
-def sources(paths):
-    for path in paths:
-        if os.path.isdir(path):
-            for folder, _, names in sorted(os.walk(path)):
-                for name in sorted(names):
-                    if name.endswith((".cpp", ".h")):
-                        yield os.path.join(folder, name)
-        else:
-            yield path
+class PageText(html.parser.HTMLParser):
+    """What an HTML page can show: the text between its tags and its scripts' literals."""
+
+    def __init__(self):
+        super().__init__()
+        self.texts = []
+        self.inside = None
+
+    def handle_starttag(self, tag, attrs):
+        self.inside = tag if tag in ("script", "style") else None
+
+    def handle_endtag(self, tag):
+        self.inside = None
+
+    def handle_data(self, data):
+        if self.inside == "script":
+            self.texts += literals(data, "js")
+        elif self.inside != "style":
+            self.texts.append(data)
+
+
+def literals(code, language):
+    found = LITERALS[language].finditer(without_comments(code))
+    return [unescape(next(g for g in m.groups() if g is not None)) for m in found]
+
+
+def file_texts(path):
+    with open(path, encoding="utf-8") as f:
+        content = f.read()
+    extension = os.path.splitext(path)[1]
+    if extension == ".html":
+        page = PageText()
+        page.feed(content)
+        page.close()
+        return page.texts
+    if extension not in LANGUAGE:
+        raise SystemExit(f"web-font: {path}: not a C++, JavaScript or HTML file")
+    return literals(content, LANGUAGE[extension])
 
 
 def texts(paths):
-    """Every character of the string literals, with the first file it was found in."""
+    """Every character of the texts, with the first file it was found in."""
     found = {}
-    for file in sources(paths):
-        with open(file, encoding="utf-8") as f:
-            code = without_comments(f.read())
-        for m in LITERAL.finditer(code):
-            for ch in unescape(m.group(1)):
-                found.setdefault(ch, file)
+    for path in paths:
+        for text in file_texts(path):
+            for ch in text:
+                found.setdefault(ch, path)
     for ch in NUMBER_TEXT:
         found.setdefault(ch, "the number texts")
     # Line breaks and other control characters are layout, not glyphs.

@@ -30,5 +30,5 @@ if(committed MATCHES "}\n$")
 endif()
 if(differs)
   message(FATAL_ERROR "${SCRIPT} replays to ${WORK}/${name}.dump.json, not to ${EXPECTED}. If the game's "
-                      "behaviour changed on purpose, record both games again with tests/replays/refresh.sh.")
+                      "behaviour changed on purpose, record both games again with scripts/refresh-replays.")
 endif()

@@ -1,7 +1,7 @@
 // Records tests/replays/desktop-game.sim: the real window on Xvfb, played with xdotool (clicks,
 // arrow keys, mouse drags, the reload button, Escape), run with --record and --dump-on-exit.
 //   node tests/replays/record-desktop.mjs VINTREL OUT_DIR
-// Writes OUT_DIR/desktop-game.sim and OUT_DIR/desktop-game.dump.json. Used by refresh.sh.
+// Writes OUT_DIR/desktop-game.sim and OUT_DIR/desktop-game.dump.json. Used by scripts/refresh-replays.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';

@@ -1,7 +1,7 @@
 // The page records every game: window.vintrelRecording() is a vintrel-sim script that the web
 // build's driver (under node) and the native one replay to the page's very dump, byte for byte.
 // With VINTREL_REPLAY_OUT=DIR the recording and the dump are kept there as web-game.sim and
-// web-game.dump.json (tests/replays/refresh.sh does so).
+// web-game.dump.json (scripts/refresh-replays does so).
 import assert from "node:assert/strict";
 import {writeFileSync} from "node:fs";
 import {join} from "node:path";

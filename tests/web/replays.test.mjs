@@ -1,6 +1,6 @@
 // The games recorded by the desktop window and by the page (tests/replays/*.sim) replay in the web
 // build's vintrel-sim.js to the dumps those builds wrote, byte for byte: the WebAssembly build
-// plays exactly as the native ones do. tests/replays/refresh.sh records them again when the
+// plays exactly as the native ones do. scripts/refresh-replays records them again when the
 // game's behaviour changes.
 import assert from "node:assert/strict";
 import {readFileSync, readdirSync} from "node:fs";
@@ -29,6 +29,6 @@ for (const name of names) {
     const script = readFileSync(join(replays, `${name}.sim`), "utf8");
     const expected = readFileSync(join(replays, `${name}.dump.json`), "utf8");
     assert.equal(withoutLaterFields(runSim(wasmSim, script + "dump\n"), expected), expected,
-                 `${name}: stale dump? run tests/replays/refresh.sh`);
+                 `${name}: stale dump? run scripts/refresh-replays`);
   });
 }
