@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/services/ForwardingRecorder.h"
+
 namespace vintrel {
 
 // The publisher's analytics calls. Nothing leaves the machine: the sinks are local.
@@ -26,8 +28,10 @@ struct AnalyticsEvent {
 // {"event":"finish","level":"Grid 3","completed":true,"score":5}.
 std::string AnalyticsEventJson(const AnalyticsEvent& event);
 
-class RecordingAnalytics final : public Analytics {
+// Keeps every event (tests, the dump) and passes each on to the analytics given, if any.
+class RecordingAnalytics final : public ForwardingRecorder<Analytics> {
  public:
+  using ForwardingRecorder::ForwardingRecorder;
   void GameStart(std::string_view level) override;
   void GameFinish(std::string_view level, bool completed, float score) override;
   const std::vector<AnalyticsEvent>& events() const { return events_; }
