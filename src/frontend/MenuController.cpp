@@ -19,13 +19,13 @@ void MenuController::Start() {
   if (a == 1) ApplyTheme(white, txtcolorb, night);
 }
 
-void MenuController::ApplyTheme(const Color& background, const Color& text, const Picture& picture) {
+void MenuController::ApplyTheme(const Color& background, const Color& text, const Icon& icon) {
   if (mycam) mycam->backgroundColor = background;
   for (ScreenText* t : {text1, text2, text3}) {
     if (t) t->color = text;
   }
   if (linei) linei->color = text;
-  if (Mode) Mode->picture = picture;
+  if (Mode) Mode->icon = icon;
 }
 
 void MenuController::fThreStart() {

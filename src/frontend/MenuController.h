@@ -34,8 +34,8 @@ class MenuController final : public BehaviourBase<MenuController> {
   ScreenText* text3 = nullptr;
   ScreenImage* linei = nullptr;
   ScreenImage* Mode = nullptr;  // the theme button's image
-  Picture night;
-  Picture day;
+  Icon night;
+  Icon day;
 
   void Start() override;
   void fThreStart();
@@ -46,7 +46,7 @@ class MenuController final : public BehaviourBase<MenuController> {
   void OnExitHelp();
 
  private:
-  void ApplyTheme(const Color& background, const Color& text, const Picture& picture);
+  void ApplyTheme(const Color& background, const Color& text, const Icon& icon);
 };
 
 }  // namespace vintrel

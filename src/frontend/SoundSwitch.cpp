@@ -16,8 +16,8 @@ void SoundSwitch::Show() {
   const bool sound = SoundOn(services().settings);
   if (button != nullptr) button->label = sound ? "Sound on" : "Sound off";
   if (icon == nullptr) return;
-  icon->picture = sound ? on : off;
-  icon->pictureColor = sound ? onColor : offColor;
+  icon->icon = sound ? on : off;
+  icon->iconColor = sound ? onColor : offColor;
 }
 
 }  // namespace vintrel

@@ -10,8 +10,8 @@ class SoundSwitch final : public BehaviourBase<SoundSwitch> {
  public:
   ScreenImage* icon = nullptr;
   Button* button = nullptr;
-  Picture on;
-  Picture off;
+  Icon on;
+  Icon off;
   Color onColor;
   Color offColor;
 

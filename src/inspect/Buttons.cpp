@@ -16,7 +16,7 @@ std::string ButtonsJson(const Scene* scene, float width, float height, float poi
       const auto* rect = o->GetComponent<ScreenRect>();
       if (!o->activeInHierarchy() || button == nullptr || rect == nullptr) continue;
       Vec2 centre, size;
-      m.PlaceTarget(*rect, centre, size);
+      m.LocateTarget(*rect, centre, size);
       json.BeginObject().Key("operation").String(button->operation).Key("name").String(o->name());
       json.Key("x").Double(centre.x * scale).Key("y").Double(centre.y * scale);
       json.Key("w").Double(size.x * scale).Key("h").Double(size.y * scale).EndObject();

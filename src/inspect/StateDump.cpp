@@ -110,7 +110,7 @@ void Menu(JsonWriter& j, const Scene& scene) {
   j.BeginObject();
   j.Key("Menu").Bool(active(m->Menu));
   j.Key("text1").Rgba(m->text1 ? m->text1->color : Color{});
-  j.Key("Mode").String(m->Mode ? m->Mode->picture.name : "");
+  j.Key("Mode").String(m->Mode ? m->Mode->icon.name : "");
   j.Key("helpOverlay").BeginObject();
   const std::pair<const char*, const GameObject*> parts[] = {{"Number1", m->Number1},
                                                              {"ExitHelpBt", m->ExitHelpBt},

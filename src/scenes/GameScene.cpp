@@ -6,8 +6,8 @@
 #include "game/GridModes.h"
 #include "game/PointAnim.h"
 #include "game/RateShare.h"
-#include "scenes/Added.h"
 #include "scenes/BoardPieces.h"
+#include "scenes/Extras.h"
 #include "scenes/Palette.h"
 #include "scenes/Scenes.h"
 #include "scenes/Ui.h"
@@ -15,8 +15,6 @@
 namespace vintrel {
 
 namespace {
-
-using ui::Place;
 
 // The board's new circle; its colour is picked when it starts.
 GameObject& CircleTemplate(Scene& scene, const std::string& name) {
@@ -78,16 +76,16 @@ void BuildGameScene(Scene& scene) {
 
   // End of game: a dim layer over the board under the labels and buttons, so they stay legible.
   GameObject& endMsg =
-      ui::Element(scene, nullptr, "EndMSG", Place{{0.5f, 0.5f}, {0, 0}, {1080 * 3, 1920 * 3}});
+      ui::Element(scene, nullptr, "EndMSG", ScreenRect{{0.5f, 0.5f}, {0, 0}, {1080 * 3, 1920 * 3}});
   GameObject* endTexts[2];
   {
     auto& dim = endMsg.AddComponent<ScreenImage>();
     dim.color = palette::kOverlay;
     dim.cornerRadius = 0;
-    endTexts[0] = ui::Text(scene, &endMsg, "EndTitle", Place{{0.5f, 0.5f}, {0, 80}, {1000, 160}},
+    endTexts[0] = ui::Text(scene, &endMsg, "EndTitle", ScreenRect{{0.5f, 0.5f}, {0, 80}, {1000, 160}},
                            "BOARD FULL", 110, palette::kInk)
                       .gameObject();
-    endTexts[1] = ui::Text(scene, &endMsg, "EndHint", Place{{0.5f, 0.5f}, {0, -60}, {1000, 100}},
+    endTexts[1] = ui::Text(scene, &endMsg, "EndHint", ScreenRect{{0.5f, 0.5f}, {0, -60}, {1000, 100}},
                            "Tap \u21BB to play again", 54, palette::kInk)
                       .gameObject();
   }
@@ -97,11 +95,11 @@ void BuildGameScene(Scene& scene) {
   Board<Master4>(scene, mg, endMsg, cam);
   Board<Master3>(scene, mg, endMsg, cam);
 
-  mg.ScoreT = &ui::Text(scene, nullptr, "ScoreT", Place{{0.5f, 1}, {-238, -200}, {420, 200}}, "Score \n0", 64,
-                        palette::kInk);
-  mg.HighScoreT = &ui::Text(scene, nullptr, "HighScoreT", Place{{0.5f, 1}, {238, -200}, {420, 200}},
+  mg.ScoreT = &ui::Text(scene, nullptr, "ScoreT", ScreenRect{{0.5f, 1}, {-238, -200}, {420, 200}},
+                        "Score \n0", 64, palette::kInk);
+  mg.HighScoreT = &ui::Text(scene, nullptr, "HighScoreT", ScreenRect{{0.5f, 1}, {238, -200}, {420, 200}},
                             "Best \n0", 64, palette::kInk);
-  mg.NewBestT = &ui::Text(scene, nullptr, "NewBestT", Place{{0.5f, 1}, {0, -380}, {1000, 100}}, "", 64,
+  mg.NewBestT = &ui::Text(scene, nullptr, "NewBestT", ScreenRect{{0.5f, 1}, {0, -380}, {1000, 100}}, "", 64,
                           palette::kAccent);
 
   ui::MakeButton(scene, nullptr,
@@ -113,16 +111,16 @@ void BuildGameScene(Scene& scene) {
       &GameMg::Relaod, "Relaod");
 
   // The rate prompt, off until a good game ends.
-  GameObject& rate = ui::Element(scene, nullptr, "RateUI", Place{{0.5f, 0.5f}, {0, 0}, {900, 640}});
+  GameObject& rate = ui::Element(scene, nullptr, "RateUI", ScreenRect{{0.5f, 0.5f}, {0, 0}, {900, 640}});
   {
     auto& card = rate.AddComponent<ScreenImage>();
     card.color = palette::kCard;
     card.cornerRadius = 48;
     auto& share = rate.AddComponent<RateShare>();
     (void)share;
-    ui::Text(scene, &rate, "RateTitle", Place{{0.5f, 0.5f}, {0, 180}, {800, 110}}, "Enjoying Vintrel?", 72,
-             palette::kInk);
-    ui::Text(scene, &rate, "RateText", Place{{0.5f, 0.5f}, {0, 40}, {800, 120}},
+    ui::Text(scene, &rate, "RateTitle", ScreenRect{{0.5f, 0.5f}, {0, 180}, {800, 110}}, "Enjoying Vintrel?",
+             72, palette::kInk);
+    ui::Text(scene, &rate, "RateText", ScreenRect{{0.5f, 0.5f}, {0, 40}, {800, 120}},
              "Rate it in the store \u2605", 54, palette::kInk);
     ui::MakeButton(scene, &rate,
                    {"RateButton", {{0.5f, 0.5f}, {0, -160}, {460, 150}}, "RATE", 64, ui::kAccentButton}, mg,

@@ -7,11 +7,11 @@
 namespace vintrel {
 
 namespace {
-using ui::Place;
 
 // A picture of a circle showing `number`.
 GameObject& CirclePicture(Scene& scene, const char* name, Vec2 offset, const char* number, Color color) {
-  ScreenImage& disc = ui::Panel(scene, nullptr, name, Place{{0.5f, 0.5f}, offset, {150, 150}}, color, 75);
+  ScreenImage& disc =
+      ui::Panel(scene, nullptr, name, ScreenRect{{0.5f, 0.5f}, offset, {150, 150}}, color, 75);
   disc.shape = Shape::Circle;
   auto& text = disc.gameObject()->AddComponent<ScreenText>();
   text.text = number;
@@ -30,23 +30,23 @@ void HelpOverlay::Open() {
 }
 
 void BuildHelpOverlay(Scene& scene, MenuController& menu, HelpOverlay& overlay) {
-  menu.showHelpSc =
-      ui::Panel(scene, nullptr, "showHelpSc", Place{{0.5f, 0.5f}, {0, 0}, {960, 1500}}, palette::kCard, 56)
-          .gameObject();
-  menu.helpGrid =
-      ui::Panel(scene, nullptr, "helpGrid", Place{{0.5f, 0.5f}, {0, 330}, {760, 260}}, palette::kCell, 40)
-          .gameObject();
+  menu.showHelpSc = ui::Panel(scene, nullptr, "showHelpSc", ScreenRect{{0.5f, 0.5f}, {0, 0}, {960, 1500}},
+                              palette::kCard, 56)
+                        .gameObject();
+  menu.helpGrid = ui::Panel(scene, nullptr, "helpGrid", ScreenRect{{0.5f, 0.5f}, {0, 330}, {760, 260}},
+                            palette::kCell, 40)
+                      .gameObject();
   menu.Number1 = &CirclePicture(scene, "Number1", {-270, 330}, "3", palette::kCircles[2]);
-  menu.ShowNumber1 = ui::Text(scene, nullptr, "ShowNumber1", Place{{0.5f, 0.5f}, {-90, 330}, {160, 150}},
+  menu.ShowNumber1 = ui::Text(scene, nullptr, "ShowNumber1", ScreenRect{{0.5f, 0.5f}, {-90, 330}, {160, 150}},
                               "\u2192", 90, palette::kInk)
                          .gameObject();
   menu.ShowNumber2 = &CirclePicture(scene, "ShowNumber2", {90, 330}, "2", palette::kCircles[2]);
   menu.shownum3 = &CirclePicture(scene, "shownum3", {270, 330}, "1", palette::kCircles[3]);
-  menu.Msg2 = ui::Text(scene, nullptr, "Msg2", Place{{0.5f, 0.5f}, {0, 90}, {880, 160}},
+  menu.Msg2 = ui::Text(scene, nullptr, "Msg2", ScreenRect{{0.5f, 0.5f}, {0, 90}, {880, 160}},
                        "Every swipe slides each circle\none cell and counts it down.", 50, palette::kInk)
                   .gameObject();
   menu.shownum4 = &CirclePicture(scene, "shownum4", {0, -120}, "0", palette::kCircles[0]);
-  menu.Msg3 = ui::Text(scene, nullptr, "Msg3", Place{{0.5f, 0.5f}, {0, -320}, {880, 160}},
+  menu.Msg3 = ui::Text(scene, nullptr, "Msg3", ScreenRect{{0.5f, 0.5f}, {0, -320}, {880, 160}},
                        "At zero it scores a point.\nA full board ends the game.", 50, palette::kInk)
                   .gameObject();
   menu.NextBT =
@@ -70,8 +70,8 @@ void BuildHelpOverlay(Scene& scene, MenuController& menu, HelpOverlay& overlay) 
 void AddHelpCardFeel(Scene& scene, MenuController& menu, HelpOverlay& overlay) {
   // A tap beside the card closes it, as its close button does; a tap on the card does nothing.
   menu.showHelpSc->GetComponent<ScreenRect>()->stopsTaps = true;
-  GameObject& around = ui::AddedElement(scene, menu.showHelpSc, "HelpBackdrop",
-                                        Place{{0.5f, 0.5f}, {0, 0}, {1080 * 3, 1920 * 3}});
+  GameObject& around = ui::ExtraElement(scene, menu.showHelpSc, "HelpBackdrop",
+                                        ScreenRect{{0.5f, 0.5f}, {0, 0}, {1080 * 3, 1920 * 3}});
   Button& close = around.AddComponent<Button>();
   close.Bind(menu, &MenuController::OnExitHelp, "OnExitHelp");
   close.backdrop = true;

@@ -30,7 +30,7 @@ class HelpOverlay final : public BehaviourBase<HelpOverlay> {
 
 // Builds the card's parts, switched off, and hands them to the menu and to `overlay`.
 void BuildHelpOverlay(Scene& scene, MenuController& menu, HelpOverlay& overlay);
-// What the card gained for its feel, from the added id range: a tap beside it closes it, and it
+// What the card gained for its feel, from the extra id range: a tap beside it closes it, and it
 // follows the theme.
 void AddHelpCardFeel(Scene& scene, MenuController& menu, HelpOverlay& overlay);
 

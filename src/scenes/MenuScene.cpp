@@ -5,7 +5,7 @@
 #include "game/GridModes.h"
 #include "game/RateShare.h"
 #include "platform/engine/Numbers.h"
-#include "scenes/Added.h"
+#include "scenes/Extras.h"
 #include "scenes/HelpOverlay.h"
 #include "scenes/Palette.h"
 #include "scenes/Scenes.h"
@@ -14,10 +14,9 @@
 namespace vintrel {
 
 namespace {
-using ui::Place;
 
-const Picture kSun{"day", "\u2600", 0.6f};
-const Picture kMoon{"night", "\u263E", 0.8f};  // the crescent is thin: draw it larger
+const Icon kSun{"day", "\u2600", 0.6f};
+const Icon kMoon{"night", "\u263E", 0.8f};  // the crescent is thin: draw it larger
 }  // namespace
 
 void BuildMenuScene(Scene& scene) {
@@ -38,10 +37,11 @@ void BuildMenuScene(Scene& scene) {
 
   GameObject& panel = scene.Create("Menu");
   menu.Menu = &panel;
-  menu.text1 = &ui::Text(scene, &panel, "Title", Place{{0.5f, 1}, {0, -420}, {1000, 220}}, "VINTREL", 150,
-                         palette::kInk);
-  menu.linei = &ui::Panel(scene, &panel, "Line", Place{{0.5f, 1}, {0, -560}, {520, 10}}, palette::kInk, 5);
-  menu.text2 = &ui::Text(scene, &panel, "Subtitle", Place{{0.5f, 1}, {0, -660}, {1000, 100}},
+  menu.text1 = &ui::Text(scene, &panel, "Title", ScreenRect{{0.5f, 1}, {0, -420}, {1000, 220}}, "VINTREL",
+                         150, palette::kInk);
+  menu.linei =
+      &ui::Panel(scene, &panel, "Line", ScreenRect{{0.5f, 1}, {0, -560}, {520, 10}}, palette::kInk, 5);
+  menu.text2 = &ui::Text(scene, &panel, "Subtitle", ScreenRect{{0.5f, 1}, {0, -660}, {1000, 100}},
                          "Slide the circles to zero", 52, palette::kInk);
   // Rows far enough apart that their buttons, grown to a finger's size on a short landscape
   // screen, still do not touch.
@@ -58,10 +58,10 @@ void BuildMenuScene(Scene& scene) {
                     n + " by " + n + " grid"},
                    menu, m.choose, std::string(m.chooseName));
   }
-  menu.text3 = &ui::Text(scene, &panel, "Hint", Place{{0.5f, 0}, {0, 400}, {1000, 90}},
+  menu.text3 = &ui::Text(scene, &panel, "Hint", ScreenRect{{0.5f, 0}, {0, 400}, {1000, 90}},
                          "Swipe or use the arrow keys", 46, palette::kInk);
 
-  const Place corner{{0.5f, 0}, {0, 200}, {170, 170}};
+  const ScreenRect corner{{0.5f, 0}, {0, 200}, {170, 170}};
   ui::MakeButton(
       scene, &panel,
       {"HelpButton", {corner.anchor, {-270, 200}, corner.size}, "?", 90, ui::kPlainButton, "How to play"},
@@ -72,8 +72,8 @@ void BuildMenuScene(Scene& scene) {
       &MenuController::OnModeSwitch, "OnModeSwitch");
   mode.isOn = [] { return MenuController::a == 1; };
   menu.Mode = mode.gameObject()->GetComponent<ScreenImage>();
-  menu.Mode->picture = kSun;                       // the scene is dark: the button shows the sun
-  menu.Mode->pictureColor = palette::kCircles[1];  // amber reads on both themes
+  menu.Mode->icon = kSun;                       // the scene is dark: the button shows the sun
+  menu.Mode->iconColor = palette::kCircles[1];  // amber reads on both themes
   ui::MakeButton(
       scene, &panel,
       {"ShareButton", {corner.anchor, {270, 200}, corner.size}, "\u27A6", 84, ui::kPlainButton, "Share"},
@@ -87,7 +87,7 @@ void BuildMenuScene(Scene& scene) {
 
   for (std::size_t i = 0; i < GridModes().size(); ++i) AddMenuBest(scene, panel, GridModes()[i], rows[i]);
   AddHelpCardFeel(scene, menu, help);
-  // Last, from the added id range, so that every other object keeps its id.
+  // Last, from the extra id range, so that every other object keeps its id.
   AddSoundButton(scene, panel);
 }
 

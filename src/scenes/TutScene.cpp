@@ -12,7 +12,6 @@
 namespace vintrel {
 
 namespace {
-using ui::Place;
 
 void TutorialCircle(Scene& scene, GameObject& page, Vec2 at, Color color) {
   GameObject& c = scene.Create("TutCircle", &page);
@@ -23,7 +22,7 @@ void TutorialCircle(Scene& scene, GameObject& page, Vec2 at, Color color) {
 // A screen picture of a circle with a given number (tutorial circles themselves always show 3).
 void NumberPicture(Scene& scene, GameObject& page, Vec2 offset, const char* number, Color color) {
   ScreenImage& disc =
-      ui::Panel(scene, &page, "TutPicture", Place{{0.5f, 0.5f}, offset, {170, 170}}, color, 85);
+      ui::Panel(scene, &page, "TutPicture", ScreenRect{{0.5f, 0.5f}, offset, {170, 170}}, color, 85);
   disc.shape = Shape::Circle;
   auto& text = disc.gameObject()->AddComponent<ScreenText>();
   text.text = number;
@@ -40,33 +39,33 @@ void BuildTutScene(Scene& scene) {
   std::size_t ink = 0;
 
   GameObject& page1 = scene.Create("Scene1");
-  inks[ink++] = (&ui::Text(scene, &page1, "Title1", Place{{0.5f, 1}, {0, -260}, {1000, 160}}, "HOW TO PLAY",
-                           100, palette::kInk));
+  inks[ink++] = (&ui::Text(scene, &page1, "Title1", ScreenRect{{0.5f, 1}, {0, -260}, {1000, 160}},
+                           "HOW TO PLAY", 100, palette::kInk));
   for (int i = 0; i < 3; ++i) BoardCell(scene, page1, "TutCell", {static_cast<float>(i) - 1, 1});
   TutorialCircle(scene, page1, {0, 1}, palette::kCircles[2]);
-  ui::Text(scene, &page1, "Lead1", Place{{0.5f, 1}, {0, -420}, {1000, 100}}, "Slide the circles", 60,
+  ui::Text(scene, &page1, "Lead1", ScreenRect{{0.5f, 1}, {0, -420}, {1000, 100}}, "Slide the circles", 60,
            palette::kAccent);
-  inks[ink++] = (&ui::Text(scene, &page1, "Arrows", Place{{0.5f, 0.5f}, {0, -20}, {1000, 120}},
+  inks[ink++] = (&ui::Text(scene, &page1, "Arrows", ScreenRect{{0.5f, 0.5f}, {0, -20}, {1000, 120}},
                            "\u2190  \u2192  \u2191  \u2193", 90, palette::kInk));
-  inks[ink++] = (&ui::Text(scene, &page1, "Text1", Place{{0.5f, 0.5f}, {0, -250}, {1020, 260}},
+  inks[ink++] = (&ui::Text(scene, &page1, "Text1", ScreenRect{{0.5f, 0.5f}, {0, -250}, {1020, 260}},
                            "Swipe, or press an arrow key.\nEvery circle with room ahead\nslides one cell.",
                            54, palette::kInk));
 
   GameObject& page2 = scene.Create("Scene2");
-  inks[ink++] = (&ui::Text(scene, &page2, "Title2", Place{{0.5f, 1}, {0, -260}, {1000, 160}}, "COUNT DOWN",
-                           100, palette::kInk));
+  inks[ink++] = (&ui::Text(scene, &page2, "Title2", ScreenRect{{0.5f, 1}, {0, -260}, {1000, 160}},
+                           "COUNT DOWN", 100, palette::kInk));
   const char* numbers[] = {"3", "2", "1", "0"};
   for (int i = 0; i < 4; ++i) {
     NumberPicture(scene, page2, {-330 + 220 * static_cast<float>(i), 420}, numbers[i],
                   i == 3 ? palette::kCircles[0] : palette::kCircles[2]);
   }
   inks[ink++] =
-      (&ui::Text(scene, &page2, "Text2", Place{{0.5f, 0.5f}, {0, 60}, {1020, 330}},
+      (&ui::Text(scene, &page2, "Text2", ScreenRect{{0.5f, 0.5f}, {0, 60}, {1020, 330}},
                  "Each slide counts a circle down.\nAt zero it vanishes: one point.\nA new circle enters "
                  "after\nevery move.",
                  50, palette::kInk));
-  ui::Text(scene, &page2, "Text3", Place{{0.5f, 0.5f}, {0, -260}, {1020, 160}}, "A full board ends the game.",
-           52, palette::kAccent);
+  ui::Text(scene, &page2, "Text3", ScreenRect{{0.5f, 0.5f}, {0, -260}, {1020, 160}},
+           "A full board ends the game.", 52, palette::kAccent);
   page2.SetActive(true);  // the tutorial's start hides it
 
   Button& next = ui::MakeButton(
@@ -77,10 +76,10 @@ void BuildTutScene(Scene& scene) {
   tut.nextBt = &next;
 
   // The theme chosen in the menu, which cannot change here. The camera keeps its own colour (the
-  // state dump shows it); a backdrop added from the added id range, so every other object keeps its
+  // state dump shows it); a backdrop added from the extra id range, so every other object keeps its
   // id, clears the screen in the light one instead.
   if (MenuController::a == 1) {
-    scene.CreateAdded("DayBackdrop").AddComponent<Backdrop>().color = palette::kDay;
+    scene.CreateExtra("DayBackdrop").AddComponent<Backdrop>().color = palette::kDay;
     for (ScreenText* t : inks) t->color = palette::kInkOnDay;
   }
 }

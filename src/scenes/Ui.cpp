@@ -3,21 +3,21 @@
 namespace vintrel::ui {
 
 namespace {
-GameObject& Placed(GameObject& o, const Place& at) {
+GameObject& Placed(GameObject& o, const ScreenRect& at) {
   o.AddComponent<ScreenRect>(at);
   return o;
 }
 }  // namespace
 
-GameObject& Element(Scene& scene, GameObject* parent, std::string name, const Place& at) {
+GameObject& Element(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at) {
   return Placed(scene.Create(std::move(name), parent), at);
 }
 
-GameObject& AddedElement(Scene& scene, GameObject* parent, std::string name, const Place& at) {
-  return Placed(scene.CreateAdded(std::move(name), parent), at);
+GameObject& ExtraElement(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at) {
+  return Placed(scene.CreateExtra(std::move(name), parent), at);
 }
 
-ScreenText& Text(Scene& scene, GameObject* parent, std::string name, const Place& at, std::string text,
+ScreenText& Text(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at, std::string text,
                  float fontSize, Color color, TextAlign align) {
   auto& t = Element(scene, parent, std::move(name), at).AddComponent<ScreenText>();
   t.text = std::move(text);
@@ -27,7 +27,7 @@ ScreenText& Text(Scene& scene, GameObject* parent, std::string name, const Place
   return t;
 }
 
-ScreenImage& Panel(Scene& scene, GameObject* parent, std::string name, const Place& at, Color color,
+ScreenImage& Panel(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at, Color color,
                    float cornerRadius) {
   auto& image = Element(scene, parent, std::move(name), at).AddComponent<ScreenImage>();
   image.color = color;

@@ -7,16 +7,14 @@
 
 namespace vintrel::ui {
 
-// Screen elements on the 1080 x 1920 reference canvas, placed as the renderer reads them.
-using Place = ScreenRect;
-
-GameObject& Element(Scene& scene, GameObject* parent, std::string name, const Place& at);
-// An element the game's own scenes never had: its id comes from the added range
-// (Scene::CreateAdded), so the ids of every other object stay as they were.
-GameObject& AddedElement(Scene& scene, GameObject* parent, std::string name, const Place& at);
-ScreenText& Text(Scene& scene, GameObject* parent, std::string name, const Place& at, std::string text,
+// Screen elements on the 1080 x 1920 reference canvas, where a ScreenRect says.
+GameObject& Element(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at);
+// An element the game's own scenes never had: its id comes from the extra range
+// (Scene::CreateExtra), so the ids of every other object stay as they were.
+GameObject& ExtraElement(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at);
+ScreenText& Text(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at, std::string text,
                  float fontSize, Color color, TextAlign align = TextAlign::Center);
-ScreenImage& Panel(Scene& scene, GameObject* parent, std::string name, const Place& at, Color color,
+ScreenImage& Panel(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at, Color color,
                    float cornerRadius = 36);
 
 // The scenes' two kinds of button: a fill and its caption's colour.
@@ -31,7 +29,7 @@ inline constexpr ButtonStyle kAccentButton{palette::kAccent, palette::kNumber};
 // reader calls it when the caption is a glyph (a word reads as it is).
 struct ButtonLook {
   std::string name;
-  Place at;
+  ScreenRect at;
   std::string caption;
   float fontSize = 64;
   ButtonStyle style = kPlainButton;

@@ -56,7 +56,7 @@ struct InputTest : SdlTest {
     const GameObject* o = game.scene().Find(object);
     EXPECT_NE(o, nullptr) << object;
     Vec2 centre, size;
-    MappingFor(game.scene(), w, h).Place(*o->GetComponent<ScreenRect>(), centre, size);
+    MappingFor(game.scene(), w, h).Locate(*o->GetComponent<ScreenRect>(), centre, size);
     return centre;
   }
 };

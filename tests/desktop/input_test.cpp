@@ -96,7 +96,7 @@ TEST_F(InputTest, ClickOnTheThreeByThreeButtonStartsThatGame) {
     Vec2 centre, size;
     MappingFor(fresh.scene(), static_cast<float>(c.viewport.pixelWidth),
                static_cast<float>(c.viewport.pixelHeight))
-        .Place(*o->GetComponent<ScreenRect>(), centre, size);
+        .Locate(*o->GetComponent<ScreenRect>(), centre, size);
     const float toWindow =
         static_cast<float>(c.viewport.windowWidth) / static_cast<float>(c.viewport.pixelWidth);
     const int x = static_cast<int>(centre.x * toWindow), y = static_cast<int>(centre.y * toWindow);

@@ -137,7 +137,7 @@ TEST_F(RenderTest, ScoreLabelIsDrawn) {
   const GameObject* label = game.scene().Find("ScoreT");
   ASSERT_NE(label, nullptr);
   Vec2 centre, size;
-  MappingFor(game.scene(), kW, kH).Place(*label->GetComponent<ScreenRect>(), centre, size);
+  MappingFor(game.scene(), kW, kH).Locate(*label->GetComponent<ScreenRect>(), centre, size);
   const Picture picture = Draw(game.scene());
   const int x0 = static_cast<int>(centre.x - size.x / 2), x1 = static_cast<int>(centre.x + size.x / 2);
   const int y0 = static_cast<int>(centre.y - size.y / 2), y1 = static_cast<int>(centre.y + size.y / 2);

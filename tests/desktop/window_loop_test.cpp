@@ -50,7 +50,7 @@ TEST_F(WindowLoopTest, RunsTheGameFromClicksUntilQuit) {
   const GameObject* button = game.scene().Find("Grid3Button");
   Vec2 centre, size;
   MappingFor(game.scene(), static_cast<float>(v.pixelWidth), static_cast<float>(v.pixelHeight))
-      .Place(*button->GetComponent<ScreenRect>(), centre, size);
+      .Locate(*button->GetComponent<ScreenRect>(), centre, size);
   const int x =
       static_cast<int>(centre.x * static_cast<float>(v.windowWidth) / static_cast<float>(v.pixelWidth));
   const int y =

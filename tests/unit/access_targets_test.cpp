@@ -27,7 +27,7 @@ std::vector<Target> Targets(const Scene& scene, const ScreenMapping& m) {
     if (!o->activeInHierarchy() || button == nullptr || rect == nullptr) continue;
     if (button->backdrop) continue;  // not a target: the screen around a card, which closes it
     Vec2 c, s;
-    m.PlaceTarget(*rect, c, s);
+    m.LocateTarget(*rect, c, s);
     out.push_back({button, c.x - s.x / 2, c.y - s.y / 2, c.x + s.x / 2, c.y + s.y / 2});
   }
   return out;

@@ -218,33 +218,33 @@ TEST_F(Feedback, AGameStartsWithItsScoreAndBest) {
 TEST_F(Feedback, TheSoundButtonSwitchesSoundAndVibrationTogether) {
   engine.LoadSceneNow("Menu");
   const auto* icon = scene().Find("SoundButton")->GetComponent<ScreenImage>();
-  EXPECT_EQ(icon->picture.name, "sound");  // on when never set
+  EXPECT_EQ(icon->icon.name, "sound");  // on when never set
   Press("OnSoundSwitch");
   Frames();
   EXPECT_EQ(settings.GetInt(kSoundKey), 0);
-  EXPECT_EQ(icon->picture.name, "silent");
+  EXPECT_EQ(icon->icon.name, "silent");
   EXPECT_TRUE(Sounds().empty()) << "the press that switches sound off is silent";
   Press("OnSoundSwitch");
   Frames();
   EXPECT_EQ(settings.GetInt(kSoundKey), 1);
-  EXPECT_EQ(icon->picture.name, "sound");
+  EXPECT_EQ(icon->icon.name, "sound");
   EXPECT_EQ(Sounds(), std::vector<std::string>{"tap"});
   // The menu shows the stored choice when it starts again.
   settings.SetInt(kSoundKey, 0);
   engine.LoadSceneNow("Menu");
-  EXPECT_EQ(scene().Find("SoundButton")->GetComponent<ScreenImage>()->picture.name, "silent");
+  EXPECT_EQ(scene().Find("SoundButton")->GetComponent<ScreenImage>()->icon.name, "silent");
 }
 
 TEST_F(Feedback, TheSoundButtonLeavesEveryOtherObjectItsId) {
   engine.LoadSceneNow("Menu");
   const GameObject* sound = scene().Find("SoundButton");
   ASSERT_NE(sound, nullptr);
-  EXPECT_GE(sound->id(), Engine::kFirstAddedObjectId);
+  EXPECT_GE(sound->id(), Engine::kFirstExtraObjectId);
   // The game's own objects count up from 1 with no gap, the templates' ids among them; what the
   // front ends added (the sound button, the bests, the card's backdrop) lies above them all.
   std::uint64_t highest = 0;
   for (const auto& o : scene().objects()) {
-    if (o->id() < Engine::kFirstAddedObjectId) highest = std::max(highest, o->id());
+    if (o->id() < Engine::kFirstExtraObjectId) highest = std::max(highest, o->id());
   }
   EXPECT_EQ(engine.NextObjectId(), highest + 1);
 }

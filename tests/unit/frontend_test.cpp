@@ -19,7 +19,7 @@ TEST_F(GameFixture, MenuOpensDarkAtLaunchWhateverWasStored) {
   EXPECT_EQ(MenuController::a, 0);
   EXPECT_EQ(m.mycam->backgroundColor, m.black);
   EXPECT_EQ(m.text1->color, m.txtcolorw);
-  EXPECT_EQ(m.Mode->picture.name, "day");
+  EXPECT_EQ(m.Mode->icon.name, "day");
 }
 
 TEST_F(GameFixture, ThemeButtonTogglesAndStoresTheTheme) {
@@ -31,12 +31,12 @@ TEST_F(GameFixture, ThemeButtonTogglesAndStoresTheTheme) {
   EXPECT_EQ(m.mycam->backgroundColor, m.white);
   for (const ScreenText* t : {m.text1, m.text2, m.text3}) EXPECT_EQ(t->color, m.txtcolorb);
   EXPECT_EQ(m.linei->color, m.txtcolorb);
-  EXPECT_EQ(m.Mode->picture.name, "night");
+  EXPECT_EQ(m.Mode->icon.name, "night");
   Press("OnModeSwitch");
   EXPECT_EQ(MenuController::a, 0);
   EXPECT_EQ(settings.GetInt("a"), 0);
   EXPECT_EQ(m.mycam->backgroundColor, m.black);
-  EXPECT_EQ(m.Mode->picture.name, "day");
+  EXPECT_EQ(m.Mode->icon.name, "day");
 }
 
 TEST_F(GameFixture, LightThemeCarriesIntoTheGameAndBackToTheMenu) {
@@ -48,7 +48,7 @@ TEST_F(GameFixture, LightThemeCarriesIntoTheGameAndBackToTheMenu) {
   EXPECT_EQ(FindCamera(scene())->backgroundColor, scene().Find("GameManager")->GetComponent<GameMg>()->white);
   Press("Home");
   Frames();
-  EXPECT_EQ(Menu(scene()).Mode->picture.name, "night");
+  EXPECT_EQ(Menu(scene()).Mode->icon.name, "night");
   EXPECT_EQ(FindCamera(scene())->backgroundColor, Menu(scene()).white);
 }
 

@@ -22,7 +22,7 @@ TEST(InspectButtonsTest, ActiveButtonsAtTheirTargets) {
   const std::string json = ButtonsJson(&scene, w, h, points, 0.5);
   EXPECT_EQ(json.front(), '[');
   Vec2 c, s;
-  MappingFor(scene, w, h, points).PlaceTarget(*scene.Find("Grid3Button")->GetComponent<ScreenRect>(), c, s);
+  MappingFor(scene, w, h, points).LocateTarget(*scene.Find("Grid3Button")->GetComponent<ScreenRect>(), c, s);
   JsonWriter grid3;
   grid3.BeginObject().Key("operation").String("fThreStart").Key("name").String("Grid3Button");
   grid3.Key("x").Double(c.x * 0.5).Key("y").Double(c.y * 0.5);

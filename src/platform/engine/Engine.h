@@ -84,8 +84,8 @@ class Engine {
   std::uint64_t NextObjectId() { return nextId_++; }
   // Ids of objects the game's own scenes never had (the front ends' additions): a range of their
   // own, so the game's objects keep the ids that dumps and replays know them by.
-  std::uint64_t NextAddedObjectId() { return nextAddedId_++; }
-  static constexpr std::uint64_t kFirstAddedObjectId = std::uint64_t{1} << 40;
+  std::uint64_t NextExtraObjectId() { return nextExtraId_++; }
+  static constexpr std::uint64_t kFirstExtraObjectId = std::uint64_t{1} << 40;
 
   void NotePress(std::string_view operation) const {
     for (EngineObserver* o : observers_) o->ButtonPressed(operation);
@@ -131,7 +131,7 @@ class Engine {
   std::optional<std::string> requested_;
   FrameNo frame_ = 0;
   std::uint64_t nextId_ = 1;
-  std::uint64_t nextAddedId_ = kFirstAddedObjectId;
+  std::uint64_t nextExtraId_ = kFirstExtraObjectId;
   InputFrame input_;
   std::vector<PendingDestroy> destroys_;
   std::vector<EngineObserver*> observers_;

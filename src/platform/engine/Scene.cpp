@@ -32,8 +32,8 @@ GameObject& Scene::Create(std::string name, GameObject* parent) {
   return Make(std::move(name), parent, engine_->NextObjectId());
 }
 
-GameObject& Scene::CreateAdded(std::string name, GameObject* parent) {
-  return Make(std::move(name), parent, engine_->NextAddedObjectId());
+GameObject& Scene::CreateExtra(std::string name, GameObject* parent) {
+  return Make(std::move(name), parent, engine_->NextExtraObjectId());
 }
 
 GameObject& Scene::Make(std::string name, GameObject* parent, std::uint64_t id) {

@@ -26,8 +26,8 @@ class Scene {
   // Objects made while the scene is being built start when the scene goes live.
   GameObject& Create(std::string name, GameObject* parent = nullptr);
   // The same, for an object that the game's own scenes never had: its id comes from the added
-  // range (Engine::NextAddedObjectId), so every other object keeps its id.
-  GameObject& CreateAdded(std::string name, GameObject* parent = nullptr);
+  // range (Engine::NextExtraObjectId), so every other object keeps its id.
+  GameObject& CreateExtra(std::string name, GameObject* parent = nullptr);
   // A template: kept by the scene, never updated, found or hit; Instantiate copies it.
   GameObject& CreateTemplate(std::string name);
 

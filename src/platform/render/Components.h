@@ -71,7 +71,7 @@ struct Camera final : Cloneable<Camera> {
 
 // Where a screen element sits: `anchor` is a point of the window (0..1, origin bottom left), and
 // `offset` and `size` are in pixels of the 1080 x 1920 reference canvas, scaled to the window.
-// The scenes write their layout in it too (ui::Place).
+// The scenes write their layout in it too.
 struct ScreenRect final : Cloneable<ScreenRect> {
   ScreenRect() = default;
   ScreenRect(Vec2 at, Vec2 shift, Vec2 extent) : anchor(at), offset(shift), size(extent) {}
@@ -92,21 +92,21 @@ struct ScreenText final : Cloneable<ScreenText> {
   TextAlign align = TextAlign::Center;
 };
 
-// A picture for screen images: a name (what the game swaps) and how it is drawn, a font glyph.
-struct Picture {
+// The icon of a screen image: a name (what the game swaps) and how it is drawn, a font glyph.
+struct Icon {
   std::string name;
   std::string glyph;
   float glyphScale = 0.6f;  // glyph height as part of the element's height
-  friend bool operator==(const Picture&, const Picture&) = default;
+  friend bool operator==(const Icon&, const Icon&) = default;
 };
 
-// A filled shape behind an optional picture; `color` is the tint of both.
+// A filled shape behind an optional icon; `color` is the tint of the shape, `iconColor` of the icon.
 struct ScreenImage final : Cloneable<ScreenImage> {
   Shape shape = Shape::RoundedRect;
   Color color;
   float cornerRadius = 24;  // reference pixels
-  Picture picture;
-  Color pictureColor{1, 1, 1, 1};
+  Icon icon;
+  Color iconColor{1, 1, 1, 1};
 };
 
 // A pressable screen element bound to a behaviour's operation.

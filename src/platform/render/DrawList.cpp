@@ -90,12 +90,12 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, Color backgr
                        const DrawOptions& options, DrawList& out) {
   const auto* rect = o.GetComponent<ScreenRect>();
   Vec2 centre, size;
-  m.Place(*rect, centre, size);
+  m.Locate(*rect, centre, size);
   float grown = 1;  // a small button grows to a target a finger hits, its caption with it
   const bool button = o.GetComponent<Button>() != nullptr;
   if (button) {
     const float placed = size.y;
-    m.PlaceTarget(*rect, centre, size);
+    m.LocateTarget(*rect, centre, size);
     if (placed > 0) grown = size.y / placed;
   }
   const auto* image = o.GetComponent<ScreenImage>();
@@ -123,16 +123,16 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, Color backgr
       }
       out.commands.push_back(std::move(c));
     }
-    if (!image->picture.glyph.empty()) {
+    if (!image->icon.glyph.empty()) {
       DrawCommand c;
       c.kind = DrawCommand::Kind::Text;
-      c.color = image->pictureColor;
+      c.color = image->iconColor;
       c.x = centre.x;
       c.y = centre.y;
       c.w = size.x;
       c.h = size.y;
-      c.text = out.Keep(image->picture.glyph);
-      c.fontSize = size.y * image->picture.glyphScale;
+      c.text = out.Keep(image->icon.glyph);
+      c.fontSize = size.y * image->icon.glyphScale;
       c.id = o.id();
       c.glyph = true;
       out.commands.push_back(std::move(c));
@@ -169,14 +169,14 @@ Vec2 ScreenMapping::WorldToWindow(Vec2 world) const {
   return {width_ / 2 + world.x * ppu_, height_ / 2 - world.y * ppu_};
 }
 
-void ScreenMapping::Place(const ScreenRect& rect, Vec2& centre, Vec2& size) const {
+void ScreenMapping::Locate(const ScreenRect& rect, Vec2& centre, Vec2& size) const {
   centre = {rect.anchor.x * width_ + rect.offset.x * canvas_,
             height_ - (rect.anchor.y * height_ + rect.offset.y * canvas_)};
   size = rect.size * canvas_;
 }
 
-void ScreenMapping::PlaceTarget(const ScreenRect& rect, Vec2& centre, Vec2& size) const {
-  Place(rect, centre, size);
+void ScreenMapping::LocateTarget(const ScreenRect& rect, Vec2& centre, Vec2& size) const {
+  Locate(rect, centre, size);
   const Vec2 placed = size;
   size = {std::max(size.x, minTarget_), std::max(size.y, minTarget_)};
   // A corner button that grew stays whole on the screen.
@@ -293,9 +293,9 @@ Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel, flo
     if (button == nullptr && !shield) continue;
     Vec2 centre, size;
     if (button != nullptr) {
-      m.PlaceTarget(*rect, centre, size);
+      m.LocateTarget(*rect, centre, size);
     } else {
-      m.Place(*rect, centre, size);
+      m.Locate(*rect, centre, size);
     }
     if (!Inside(p, centre, size)) continue;
     if (shield) shielded = true;

@@ -108,9 +108,9 @@ class ScreenMapping {
   float canvasScale() const { return canvas_; }
   Vec2 WorldToWindow(Vec2 world) const;
   // Centre and size of a screen element, window pixels from the top left.
-  void Place(const ScreenRect& rect, Vec2& centre, Vec2& size) const;
-  // A button's place: as Place, but never smaller than kMinTargetPoints on either side.
-  void PlaceTarget(const ScreenRect& rect, Vec2& centre, Vec2& size) const;
+  void Locate(const ScreenRect& rect, Vec2& centre, Vec2& size) const;
+  // A button's place: as Locate, but never smaller than kMinTargetPoints on either side.
+  void LocateTarget(const ScreenRect& rect, Vec2& centre, Vec2& size) const;
   float minTarget() const { return minTarget_; }
 
  private:

@@ -18,7 +18,7 @@ std::vector<PlacedButton> ButtonsInReadingOrder(const Scene& scene, const Screen
     if (button->backdrop) continue;
     if (rect->hiddenUnder != nullptr && rect->hiddenUnder->activeInHierarchy()) continue;
     PlacedButton p{button, o->id(), {}, {}, 0};
-    mapping.PlaceTarget(*rect, p.centre, p.size);
+    mapping.LocateTarget(*rect, p.centre, p.size);
     placed.push_back(p);
   }
   // Rows from the top: a button whose centre lies above the bottom of the row's first (highest)

@@ -6,7 +6,7 @@ class GameObject;
 class Scene;
 struct GridMode;
 
-// What the front ends add to the game's scenes, built after everything else from the added id
+// What the front ends add to the game's scenes, built after everything else from the extra id
 // range, so every object the game had keeps its id.
 
 // The best of grid `mode` on its menu button at `row` (reference pixels from the top), read from

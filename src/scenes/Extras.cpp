@@ -1,4 +1,4 @@
-#include "scenes/Added.h"
+#include "scenes/Extras.h"
 
 #include <string>
 
@@ -17,7 +17,7 @@ void AddMenuBest(Scene& scene, GameObject& panel, const GridMode& mode, float ro
   const int best = scene.engine().services().settings.GetInt(mode.bestKey);
   if (best <= 0) return;
   auto& label =
-      ui::AddedElement(scene, &panel, std::string(mode.bestKey), ui::Place{{0.5f, 1}, {225, row}, {150, 80}})
+      ui::ExtraElement(scene, &panel, std::string(mode.bestKey), ScreenRect{{0.5f, 1}, {225, row}, {150, 80}})
           .AddComponent<ScreenText>();
   label.text = "BEST " + DecimalText(best);
   label.fontSize = 40;
@@ -26,7 +26,7 @@ void AddMenuBest(Scene& scene, GameObject& panel, const GridMode& mode, float ro
 
 void AddEndShareButton(Scene& scene, GameObject& endMsg) {
   GameObject& o =
-      ui::AddedElement(scene, &endMsg, "EndShareButton", ui::Place{{0.5f, 0}, {440, 190}, {180, 180}});
+      ui::ExtraElement(scene, &endMsg, "EndShareButton", ScreenRect{{0.5f, 0}, {440, 190}, {180, 180}});
   auto& image = o.AddComponent<ScreenImage>();
   image.color = palette::kButton;
   image.cornerRadius = 90;
@@ -41,7 +41,7 @@ void AddEndShareButton(Scene& scene, GameObject& endMsg) {
 }
 
 void AddSoundButton(Scene& scene, GameObject& panel) {
-  GameObject& o = ui::AddedElement(scene, &panel, "SoundButton", ui::Place{{0, 1}, {110, -110}, {130, 130}});
+  GameObject& o = ui::ExtraElement(scene, &panel, "SoundButton", ScreenRect{{0, 1}, {110, -110}, {130, 130}});
   auto& image = o.AddComponent<ScreenImage>();
   image.color = palette::kButton;  // the menu's plain buttons, a light glyph on both themes
   image.cornerRadius = 65;
