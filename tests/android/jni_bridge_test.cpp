@@ -7,22 +7,18 @@
 #include <thread>
 #include <vector>
 
+#include "BridgeCalls.h"
 #include "JniFixture.h"
 #include "platform/android/JniStrings.h"
 #include "platform/services/ShareIntent.h"
 
-namespace vintrel {
+namespace vintrel::testing {
 namespace {
 
 using Object = AndroidBridge::Object;
 using Arg = AndroidBridge::Arg;
-using testing::JniFixture;
 
-constexpr std::string_view kStringToIntent = "(Ljava/lang/String;)Landroid/content/Intent;";
 constexpr std::string_view kParse = "(Ljava/lang/String;)Landroid/net/Uri;";
-constexpr std::string_view kCreateChooser =
-    "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;";
-constexpr std::string_view kStartActivity = "(Landroid/content/Intent;)V";
 
 using JniBridgeTest = JniFixture;
 
@@ -66,13 +62,6 @@ TEST_F(JniBridgeTest, JavaExceptionIsClearedAndLoggedAndTheNextCallWorks) {
   for (Object o : {parsed, uri}) bridge->Release(o);
   EXPECT_EQ(bridge->liveHandles(), 0u);
 }
-
-// Valid objects a case may use.
-struct Handles {
-  Object intentClass = 0;
-  Object intent = 0;
-  Object activity = 0;
-};
 
 struct BadCall {
   const char* name;
@@ -182,10 +171,7 @@ TEST_F(JniBridgeTest, BadCallsAreLoggedOnceAndReturnNull) {
     SCOPED_TRACE(c.name);
     RecordingLog caseLog;
     JniAndroidBridge b{env, activity, caseLog};
-    Handles h;
-    h.intentClass = b.FindClass("android.content.Intent");
-    h.intent = b.NewObject(h.intentClass);
-    h.activity = b.CurrentActivity();
+    const Handles h = Handles::Open(b);
     ASSERT_TRUE(h.intentClass != 0 && h.intent != 0 && h.activity != 0);
 
     EXPECT_EQ(c.call(b, h), 0u);
@@ -193,7 +179,7 @@ TEST_F(JniBridgeTest, BadCallsAreLoggedOnceAndReturnNull) {
     ASSERT_EQ(caseLog.lines().size(), 1u);
     EXPECT_NE(caseLog.lines()[0].find(c.logged), std::string::npos) << caseLog.lines()[0];
 
-    for (Object o : {h.activity, h.intent, h.intentClass}) b.Release(o);
+    h.Release(b);
     EXPECT_EQ(b.liveHandles(), 0u);
   }
   EXPECT_EQ(StartedCount(), 0);
@@ -256,4 +242,4 @@ TEST(JniBridgeWithoutJvm, EveryCallIsLoggedAndDoesNothing) {
 }
 
 }  // namespace
-}  // namespace vintrel
+}  // namespace vintrel::testing

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../unit/GameWorld.h"
+#include "../unit/GameFixture.h"
 #include "platform/render/DrawList.h"
 #include "platform/sdl/OffscreenCanvas.h"
 #include "platform/sdl/Painter.h"
@@ -15,12 +15,7 @@
 namespace vintrel::testing {
 
 // The game's scenes for a desktop test.
-struct GameOnDesktop : GameWorld {
-  void Frames(int n) {
-    const InputFrame none;
-    for (int i = 0; i < n; ++i) engine.Tick(none);
-  }
-};
+using GameOnDesktop = GameWorld;
 
 // SDL with the dummy video driver, for the length of one test.
 struct SdlTest : ::testing::Test {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "DesktopFixture.h"
+#include "SdlEvents.h"
 #include "frontend/BackAction.h"
 #include "platform/loop/Notice.h"
 #include "platform/sdl/DesktopWindow.h"
@@ -12,16 +13,6 @@
 
 namespace vintrel::testing {
 namespace {
-
-SDL_Event Click(Uint32 type, int x, int y) {
-  SDL_Event e{};
-  e.type = type;
-  e.button.type = type;
-  e.button.button = SDL_BUTTON_LEFT;
-  e.button.x = x;
-  e.button.y = y;
-  return e;
-}
 
 // The window on the menu, its loop not yet running.
 struct WindowLoopTest : SdlTest {
@@ -55,7 +46,8 @@ TEST_F(WindowLoopTest, RunsTheGameFromClicksUntilQuit) {
       static_cast<int>(centre.x * static_cast<float>(v.windowWidth) / static_cast<float>(v.pixelWidth));
   const int y =
       static_cast<int>(centre.y * static_cast<float>(v.windowHeight) / static_cast<float>(v.pixelHeight));
-  for (SDL_Event e : {Click(SDL_MOUSEBUTTONDOWN, x, y), Click(SDL_MOUSEBUTTONUP, x, y)}) SDL_PushEvent(&e);
+  for (SDL_Event e : {MouseButton(SDL_MOUSEBUTTONDOWN, x, y), MouseButton(SDL_MOUSEBUTTONUP, x, y)})
+    SDL_PushEvent(&e);
   // Stop once the game has drawn a few frames; the loop would otherwise wait for input.
   int gameFrames = 0;
   loop->OnFrameDrawn([&] {

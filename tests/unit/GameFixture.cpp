@@ -5,6 +5,10 @@
 
 namespace vintrel::testing {
 
+GameMg& GameWorld::Manager(Scene& scene) {
+  return *scene.Find("GameManager")->GetComponent<GameMg>();
+}
+
 void GameFixture::GameMg_Thevalue(int value) {
   GameMg::Thevalue = value;
 }

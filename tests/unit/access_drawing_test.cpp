@@ -1,6 +1,6 @@
 // What the front end adds to a scene's drawing for legibility: outlines for circles that fade into
 // a light background, and the keyboard focus ring.
-#include "EngineFixture.h"
+#include "GameFixture.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Legibility.h"
 

@@ -5,22 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "../android/BridgeCalls.h"
 #include "platform/services/InProcessAndroidBridge.h"
 #include "platform/services/Log.h"
 #include "platform/services/OsBridge.h"
 #include "platform/services/ShareIntent.h"
 
-namespace vintrel {
+namespace vintrel::testing {
 namespace {
 
 using Object = AndroidBridge::Object;
 using Arg = AndroidBridge::Arg;
 
-constexpr std::string_view kStringToIntent = "(Ljava/lang/String;)Landroid/content/Intent;";
 constexpr std::string_view kPutExtra = "(Ljava/lang/String;Ljava/lang/String;)Landroid/content/Intent;";
-constexpr std::string_view kCreateChooser =
-    "(Landroid/content/Intent;Ljava/lang/CharSequence;)Landroid/content/Intent;";
-constexpr std::string_view kStartActivity = "(Landroid/content/Intent;)V";
 
 struct InProcessAndroidTest : ::testing::Test {
   RecordingOsBridge os;
@@ -70,13 +67,6 @@ TEST_F(InProcessAndroidTest, ChooserOutlivesTheReleasedIntentHandle) {
   EXPECT_EQ(bridge.liveHandles(), 0u);
   EXPECT_TRUE(log.lines().empty());
 }
-
-// The handles a case may use; all of them valid Java objects of the model.
-struct Handles {
-  Object intentClass = 0;
-  Object intent = 0;
-  Object activity = 0;
-};
 
 struct UnknownCase {
   const char* name;
@@ -174,10 +164,7 @@ TEST_F(InProcessAndroidTest, CallsOutsideTheShareSheetAreLoggedOnceAndDoNothing)
     RecordingOsBridge caseOs;
     RecordingLog caseLog;
     InProcessAndroidBridge b{caseOs, caseLog};
-    Handles h;
-    h.intentClass = b.FindClass("android.content.Intent");
-    h.intent = b.NewObject(h.intentClass);
-    h.activity = b.CurrentActivity();
+    const Handles h = Handles::Open(b);
     ASSERT_TRUE(h.intentClass != 0 && h.intent != 0 && h.activity != 0);
 
     EXPECT_EQ(c.call(b, h), 0u);
@@ -185,7 +172,7 @@ TEST_F(InProcessAndroidTest, CallsOutsideTheShareSheetAreLoggedOnceAndDoNothing)
     EXPECT_TRUE(caseOs.shares().empty());
     EXPECT_TRUE(caseOs.links().empty());
 
-    for (Object o : {h.activity, h.intent, h.intentClass}) b.Release(o);
+    h.Release(b);
     EXPECT_EQ(b.liveHandles(), 0u);
   }
 }
@@ -196,4 +183,4 @@ TEST_F(InProcessAndroidTest, ReleasingNullIsSilent) {
 }
 
 }  // namespace
-}  // namespace vintrel
+}  // namespace vintrel::testing

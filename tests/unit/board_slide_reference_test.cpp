@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "GameWorld.h"
+#include "GameFixture.h"
 #include "board/BoardAccess.h"
 #include "circles/Blocks.h"
 #include "game/GameMg.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "GameFixture.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "EngineFixture.h"
+#include "GameFixture.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/loop/FrameDriver.h"

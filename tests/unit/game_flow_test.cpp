@@ -9,10 +9,6 @@ namespace {
 
 using testing::GameFixture;
 
-GameMg& Manager(Scene& s) {
-  return *s.Find("GameManager")->GetComponent<GameMg>();
-}
-
 struct BestCase {
   const char* what;
   int stored;

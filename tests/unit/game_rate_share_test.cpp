@@ -8,10 +8,6 @@ namespace {
 
 using testing::GameFixture;
 
-GameMg& Manager(Scene& s) {
-  return *s.Find("GameManager")->GetComponent<GameMg>();
-}
-
 struct RateCase {
   const char* what;
   int score;

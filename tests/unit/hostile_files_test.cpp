@@ -15,11 +15,11 @@
 #include <string>
 #include <thread>
 
+#include "SettingsFixture.h"
 #include "platform/services/FileIo.h"
 #include "platform/services/FileSettingsStore.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/SettingsText.h"
-#include "services_test_folder.h"
 
 namespace vintrel {
 namespace {
@@ -126,11 +126,14 @@ std::string Joined(const std::vector<std::string>& lines) {
   return all;
 }
 
-class HostileFile : public ::testing::TestWithParam<Hostile> {};
-
-TEST_P(HostileFile, AtTheSettingsFileIsNeitherFollowedNorReplacedAndTheGameGoesOn) {
+// A fresh folder to plant in, and what to plant there.
+class HostileFile : public ::testing::TestWithParam<Hostile> {
+ protected:
   TestFolder folder;
   const Planted what = GetParam().what;
+};
+
+TEST_P(HostileFile, AtTheSettingsFileIsNeitherFollowedNorReplacedAndTheGameGoesOn) {
   const fs::path file = Plant(folder, "settings.txt", what);
   RecordingLog log;
   int told = 0;
@@ -158,8 +161,6 @@ TEST_P(HostileFile, AtTheSettingsFileIsNeitherFollowedNorReplacedAndTheGameGoesO
 }
 
 TEST_P(HostileFile, AtTheAnalyticsFileIsNotAppendedTo) {
-  TestFolder folder;
-  const Planted what = GetParam().what;
   const fs::path file = Plant(folder, "analytics.jsonl", what);
   RecordingLog log;
   {
@@ -185,8 +186,6 @@ TEST_P(HostileFile, AtTheAnalyticsFileIsNotAppendedTo) {
 
 // Recordings, pictures and dumps are all written this way.
 TEST_P(HostileFile, IsRefusedByAWholeFileWrite) {
-  TestFolder folder;
-  const Planted what = GetParam().what;
   const fs::path file = Plant(folder, "out.txt", what);
   FileError error;
   {

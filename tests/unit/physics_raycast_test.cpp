@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "GameFixture.h"
 #include "platform/physics/Raycast.h"
 
 namespace vintrel {

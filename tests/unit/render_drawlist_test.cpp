@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "GameFixture.h"
 #include "platform/render/DrawList.h"
 
 namespace vintrel {

@@ -9,14 +9,13 @@
 #include <random>
 #include <thread>
 
+#include "SettingsFixture.h"
 #include "platform/services/FileSettingsStore.h"
-#include "services_test_folder.h"
 
 namespace vintrel {
 namespace {
 
 namespace fs = std::filesystem;
-using Values = std::map<std::string, int, std::less<>>;
 
 constexpr int kLoggedExit = 2;
 constexpr int kThrewExit = 3;
@@ -46,8 +45,7 @@ class ExitOnLineLog final : public Log {
 TEST(FileSettingsStoreCrash, AKillAtAnyMomentLeavesTheOldOrTheNewFile) {
   TestFolder folder;
   const fs::path file = folder / "settings.txt";
-  fs::path bad = file;
-  bad += ".bad";
+  const fs::path bad = Beside(file, ".bad");
   {
     ExitOnLineLog log;
     FileSettingsStore seed(file, log);

@@ -5,16 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "SettingsFixture.h"
 #include "platform/services/FileSettingsStore.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/SettingsText.h"
-#include "services_test_folder.h"
 
 namespace vintrel {
 namespace {
 
 namespace fs = std::filesystem;
-using Values = std::map<std::string, int, std::less<>>;
 
 TEST(MemorySettingsStore, UnknownKeyReadsZeroAndSetValuesReadBack) {
   MemorySettingsStore store;
@@ -29,9 +28,7 @@ TEST(MemorySettingsStore, UnknownKeyReadsZeroAndSetValuesReadBack) {
 }
 
 TEST(FileSettingsStore, MissingFileIsAnEmptyStoreAndNoFileUntilTheFirstSet) {
-  TestFolder folder;
-  const fs::path file = folder / "settings.txt";
-  RecordingLog log;
+  auto [folder, file, log] = SettingsFile();
   FileSettingsStore store(file, log);
   EXPECT_EQ(store.GetInt("HighScore3"), 0);
   EXPECT_TRUE(store.Entries().empty());
@@ -62,10 +59,8 @@ TEST(FileSettingsStore, ValuesSurviveANewInstanceAndTheFileIsPlainText) {
 }
 
 TEST(FileSettingsStore, KeysOfANewerVersionAreKeptAndWrittenBack) {
-  TestFolder folder;
-  const fs::path file = folder / "settings.txt";
+  auto [folder, file, log] = SettingsFile();
   WriteText(file, "vintrel-settings 1\nHighScore3 50\nZz.Future-Key_2 77\n");
-  RecordingLog log;
   {
     FileSettingsStore store(file, log);
     store.SetInt("HighScore3", 60);
@@ -76,9 +71,7 @@ TEST(FileSettingsStore, KeysOfANewerVersionAreKeptAndWrittenBack) {
 }
 
 TEST(FileSettingsStore, AnUnchangedValueIsNotWrittenAgain) {
-  TestFolder folder;
-  const fs::path file = folder / "settings.txt";
-  RecordingLog log;
+  auto [folder, file, log] = SettingsFile();
   FileSettingsStore store(file, log);
   store.SetInt("HighScore3", 7);
   // Someone else's bytes in the file show whether the store wrote it again.
@@ -90,9 +83,7 @@ TEST(FileSettingsStore, AnUnchangedValueIsNotWrittenAgain) {
 }
 
 TEST(FileSettingsStore, AKeyTheFileCannotHoldStaysInMemoryAndTheFileStaysClean) {
-  TestFolder folder;
-  const fs::path file = folder / "settings.txt";
-  RecordingLog log;
+  auto [folder, file, log] = SettingsFile();
   FileSettingsStore store(file, log);
   store.SetInt("High Score", 5);
   store.SetInt("line\nbreak", 6);
@@ -117,13 +108,11 @@ class DamagedFile : public ::testing::TestWithParam<DamagedCase> {};
 
 TEST_P(DamagedFile, IsKeptAsideAndEveryReadableEntryIsUsed) {
   const DamagedCase& c = GetParam();
-  TestFolder folder;
-  const fs::path file = folder / "settings.txt";
+  auto [folder, file, log] = SettingsFile();
   const fs::path bad = Beside(file, ".bad");
   WriteText(file, c.content);
   WriteText(bad, "an older damaged file");
 
-  RecordingLog log;
   FileSettingsStore store(file, log);
   EXPECT_EQ(store.Entries(), c.readable);
   EXPECT_EQ(ReadText(bad), c.content);
@@ -184,10 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST(FileSettingsStore, ANonFileInTheWayIsLeftAloneAndSaidOnce) {
-  TestFolder folder;
-  const fs::path file = folder / "settings.txt";
+  auto [folder, file, log] = SettingsFile();
   fs::create_directory(file);
-  RecordingLog log;
   FileSettingsStore store(file, log);
   store.SetInt("HighScore3", 1);
   store.SetInt("HighScore3", 2);
@@ -258,11 +245,9 @@ TEST(FileSettingsStore, AfterAFailedWriteTheSameValueIsWrittenOnceItCanBe) {
 }
 
 TEST(FileSettingsStore, AFullDiskKeepsTheOldFileWholeAndIsSaidOnce) {
-  TestFolder folder;
-  const fs::path file = folder / "settings.txt";
+  auto [folder, file, log] = SettingsFile();
   const std::string old = "vintrel-settings 1\nHighScore3 10\n";
   WriteText(file, old);
-  RecordingLog log;
   FileSettingsStore store(file, log);
   bool limited = false;
   {

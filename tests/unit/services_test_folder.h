@@ -35,13 +35,6 @@ class TestFolder {
   std::filesystem::path path_;
 };
 
-// `file` with `suffix` on its name: the files the settings store keeps beside it.
-inline std::filesystem::path Beside(const std::filesystem::path& file, std::string_view suffix) {
-  std::filesystem::path other = file;
-  other += suffix;
-  return other;
-}
-
 inline std::string ReadText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -8,19 +8,14 @@
 #include <ostream>
 #include <string>
 
+#include "GameFixture.h"
+#include "SettingsFixture.h"
 #include "board/BoardAccess.h"
 #include "game/GameMg.h"
-#include "game/LaunchState.h"
-#include "platform/engine/Engine.h"
-#include "platform/render/DrawList.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/FileSettingsStore.h"
-#include "platform/services/InProcessAndroidBridge.h"
 #include "platform/services/Log.h"
-#include "platform/services/OsBridge.h"
 #include "platform/services/SettingsStore.h"
-#include "scenes/Scenes.h"
-#include "services_test_folder.h"
 
 namespace vintrel {
 namespace {
@@ -31,24 +26,17 @@ using namespace std::string_literals;
 // One launch of the real game on the settings store it is handed.
 class Launch {
  public:
-  explicit Launch(SettingsStore& settings) : settings_(settings) {
-    ResetLaunchState();
-    RegisterScenes(engine_);
-  }
-  ~Launch() { ResetLaunchState(); }
+  explicit Launch(SettingsStore& settings) : world_(&settings) {}
 
   // From the menu's grid button to a running game of grid mode 3.
   void StartGame() {
-    engine_.LoadSceneNow("Menu");
-    Press("fThreStart");
-    Frame();
-    ASSERT_EQ(engine_.scene()->name(), "Game");
+    world_.StartGame(3);
     ASSERT_EQ(Listed(), 1u) << "the board did not start";
   }
   // Swipes round and round with a pause after each until the board is full.
   void PlayToTheEnd() {
     for (int i = 0; i < 1000 && !Manager().closed(); ++i) {
-      next_.Release(static_cast<Key>(i % 4));
+      world_.next.Release(static_cast<Key>(i % 4));
       for (int f = 0; f < 8 && !Manager().closed(); ++f) Frame();
     }
     ASSERT_TRUE(Manager().closed());
@@ -56,37 +44,24 @@ class Launch {
   // A few swipes, no further than `score` points.
   void PlayUntilScore(int score) {
     for (int i = 0; i < 200 && Manager().Score < score && !Manager().closed(); ++i) {
-      next_.Release(static_cast<Key>(i % 2));
+      world_.next.Release(static_cast<Key>(i % 2));
       for (int f = 0; f < 6; ++f) Frame();
     }
   }
-  void Press(const char* operation) {
-    Button* b = FindButton(*engine_.scene(), operation);
-    ASSERT_NE(b, nullptr) << operation;
-    b->Press();
-  }
-  void Frame() {
-    engine_.Tick(next_);
-    next_.Clear();
-  }
+  void Press(const char* operation) { world_.Press(operation); }
+  void Frame() { world_.Frames(); }
 
-  GameMg& Manager() { return *engine_.scene()->Find("GameManager")->GetComponent<GameMg>(); }
+  GameMg& Manager() { return world_.Manager(); }
   std::string BestLabel() { return Manager().HighScoreT->text; }
   std::size_t Listed() {
     std::size_t n = 0;
-    VisitRunningBoard(*engine_.scene(), [&](auto& b, std::string_view) { n = b.Circles().size(); });
+    VisitRunningBoard(world_.scene(), [&](auto& b, std::string_view) { n = b.Circles().size(); });
     return n;
   }
-  const RecordingAnalytics& analytics() const { return analytics_; }
+  const RecordingAnalytics& analytics() const { return world_.analytics; }
 
  private:
-  SettingsStore& settings_;
-  RecordingLog log_;
-  RecordingOsBridge os_;
-  RecordingAnalytics analytics_;
-  InProcessAndroidBridge android_{os_, log_};
-  Engine engine_{Services{settings_, log_, os_, analytics_, &android_}};
-  InputFrame next_;
+  testing::GameWorld world_;
 };
 
 std::string Best(int value) {
@@ -151,10 +126,8 @@ class ForeignSettingsFile : public ::testing::TestWithParam<FileCase> {};
 // entries the game does not know.
 TEST_P(ForeignSettingsFile, TheGameStartsWithWhatCouldBeReadAndLosesNoBest) {
   const FileCase& c = GetParam();
-  TestFolder folder;
-  const fs::path file = folder / "settings.txt";
+  auto [folder, file, log] = SettingsFile();
   WriteText(file, c.text);
-  RecordingLog log;
   int score = 0;
   {
     FileSettingsStore settings(file, log);
@@ -198,10 +171,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A damaged file whose best the player has not beaten: neither the end of a game nor going home
 // may lower it, and the file on disk keeps it.
 TEST(DamagedSettingsFile, AReadableBestIsKeptThroughALowerGameAndGoingHome) {
-  TestFolder folder;
-  const fs::path file = folder / "settings.txt";
+  auto [folder, file, log] = SettingsFile();
   WriteText(file, "vintrel-settings 1\nHighScore3 500\n\xff\xfe\0garbage\nHighScore4 77"s);
-  RecordingLog log;
   {
     FileSettingsStore settings(file, log);
     Launch game(settings);
@@ -217,8 +188,7 @@ TEST(DamagedSettingsFile, AReadableBestIsKeptThroughALowerGameAndGoingHome) {
     game.Frame();
     EXPECT_EQ(settings.GetInt("HighScore3"), 500);
   }
-  fs::path aside = file;
-  aside += ".bad";
+  const fs::path aside = Beside(file, ".bad");
   EXPECT_TRUE(fs::exists(aside)) << "the damaged file is kept for a look";
   RecordingLog again;
   FileSettingsStore reopened(file, again);

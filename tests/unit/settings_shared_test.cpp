@@ -4,21 +4,18 @@
 #include <filesystem>
 #include <string>
 
+#include "SettingsFixture.h"
 #include "platform/services/FileIo.h"
 #include "platform/services/FileSettingsStore.h"
 #include "platform/services/SettingsText.h"
-#include "services_test_folder.h"
 
 namespace vintrel {
 namespace {
 
 namespace fs = std::filesystem;
-using Values = std::map<std::string, int, std::less<>>;
 
 TEST(SharedSettingsFile, EachInstanceKeepsTheOthersChanges) {
-  TestFolder folder;
-  const fs::path file = folder / "settings.txt";
-  RecordingLog log;
+  auto [folder, file, log] = SettingsFile();
   FileSettingsStore a(file, log);
   FileSettingsStore b(file, log);
   // Window A plays a game; window B, opened before that, switches the theme.
@@ -33,14 +30,12 @@ TEST(SharedSettingsFile, EachInstanceKeepsTheOthersChanges) {
 }
 
 TEST(SharedSettingsFile, AKilledWritersTemporaryIsCleanedUpAndAPlantedOneIsNeverUsed) {
-  TestFolder folder;
-  const fs::path file = folder / "settings.txt";
+  auto [folder, file, log] = SettingsFile();
   const fs::path victim = folder / "victim";
   WriteText(victim, "the player's own file");
   // The old fixed name of the temporary, linked to another file of the player's.
   fs::create_symlink(victim, Beside(file, ".tmp"));
   WriteText(Beside(file, ".tmp.999-deadbeef"), "half a settings fi");
-  RecordingLog log;
   FileSettingsStore store(file, log);
   EXPECT_FALSE(fs::exists(Beside(file, ".tmp.999-deadbeef")));
   store.SetInt("HighScore3", 3);
@@ -69,12 +64,10 @@ TEST(DamagedSettingsFiles, TheThreeNewestAreKept) {
 }
 
 TEST(DamagedSettingsFiles, OneThatCannotBeKeptAsideIsNeverWrittenOver) {
-  TestFolder folder;
-  const fs::path file = folder / "settings.txt";
+  auto [folder, file, log] = SettingsFile();
   const std::string damaged = "vintrel-settings 1\nHighScore3 40\njunk\nHighScore4 7";
   WriteText(file, damaged);
   fs::create_directory(Beside(file, ".bad.1"));
-  RecordingLog log;
   int told = 0;
   FileSettingsStore store(file, log, [&told] { ++told; });
   EXPECT_EQ(store.Entries(), (Values{{"HighScore3", 40}, {"HighScore4", 7}}));
@@ -90,13 +83,11 @@ TEST(DamagedSettingsFiles, OneThatCannotBeKeptAsideIsNeverWrittenOver) {
 }
 
 TEST(DamagedSettingsFiles, AFileOverOneMegabyteIsKeptAsideWithTheEntriesOfItsStart) {
-  TestFolder folder;
-  const fs::path file = folder / "settings.txt";
+  auto [folder, file, log] = SettingsFile();
   std::string big = "vintrel-settings 1\nHighScore3 40\n";
   while (big.size() < 2 * FileSettingsStore::kMaxBytes) big += "Filler 1234567890\n";
   big += "HighScore4 9\n";  // past the limit: not read
   WriteText(file, big);
-  RecordingLog log;
   FileSettingsStore store(file, log);
   EXPECT_EQ(store.Entries(), (Values{{"Filler", 1234567890}, {"HighScore3", 40}}));
   ASSERT_EQ(log.lines().size(), 1u);

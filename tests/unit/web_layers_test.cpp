@@ -7,45 +7,13 @@
 #include <tuple>
 #include <vector>
 
+#include "DrawCommands.h"
 #include "platform/web/drawing/Layers.h"
 
-namespace vintrel {
+namespace vintrel::testing {
 namespace {
 
 constexpr int kW = 1000, kH = 2000;
-
-DrawCommand Clear() {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Clear;
-  c.color = {0.1f, 0.1f, 0.1f, 1};
-  c.id = 1;
-  return c;
-}
-
-DrawCommand Circle(std::uint64_t id, float x, float y, float d = 100, float alpha = 1) {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Circle;
-  c.x = x, c.y = y, c.w = d, c.h = d;
-  c.color = {0.9f, 0.5f, 0.2f, alpha};
-  c.id = id;
-  return c;
-}
-
-DrawCommand Label(std::uint64_t id, float x, float y, DrawText text) {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Text;
-  c.x = x, c.y = y, c.w = 300, c.h = 100;
-  c.fontSize = 40;
-  c.text = text;
-  c.id = id;
-  return c;
-}
-
-DrawList List(std::vector<DrawCommand> commands) {
-  DrawList list;
-  list.commands = std::move(commands);
-  return list;
-}
 
 const Layer* LayerOf(const LayerPlan& plan, std::uint64_t id) {
   for (const Layer& l : plan.layers()) {
@@ -498,4 +466,4 @@ TEST(LayerPlan, LayersNeverCoverWhatIsDrawnAboveThem) {
 }
 
 }  // namespace
-}  // namespace vintrel
+}  // namespace vintrel::testing

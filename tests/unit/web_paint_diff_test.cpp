@@ -1,40 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "DrawCommands.h"
 #include "platform/web/drawing/PaintDiff.h"
 
-namespace vintrel {
+namespace vintrel::testing {
 namespace {
 
 constexpr int kW = 1000, kH = 2000;
-
-DrawCommand Clear() {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Clear;
-  c.color = {0.1f, 0.1f, 0.1f, 1};
-  return c;
-}
-
-DrawCommand Circle(float x, float y, float d = 100) {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Circle;
-  c.x = x, c.y = y, c.w = d, c.h = d;
-  return c;
-}
-
-DrawCommand Label(float x, float y, DrawText text) {
-  DrawCommand c;
-  c.kind = DrawCommand::Kind::Text;
-  c.x = x, c.y = y, c.w = 300, c.h = 100;
-  c.fontSize = 40;
-  c.text = text;
-  return c;
-}
-
-DrawList List(std::vector<DrawCommand> commands) {
-  DrawList list;
-  list.commands = std::move(commands);
-  return list;
-}
 
 bool Covers(const std::vector<PixelRect>& rects, const PixelRect& r) {
   for (const PixelRect& c : rects) {
@@ -52,7 +24,7 @@ bool Touches(const std::vector<PixelRect>& rects, const PixelRect& r) {
 
 TEST(PaintDiff, TheFirstFrameAndANewSizeArePaintedWhole) {
   PaintDiff diff;
-  const DrawList list = List({Clear(), Circle(100, 100)});
+  const DrawList list = List({Clear(), Circle(2, 100, 100)});
   EXPECT_TRUE(diff.Update(list, kW, kH).size() == 1 && diff.whole());
   EXPECT_TRUE(diff.Update(list, kW, kH).empty()) << "the same frame paints nothing";
   EXPECT_TRUE(diff.Update(list, kW, kH + 1).size() == 1 && diff.whole());
@@ -62,9 +34,9 @@ TEST(PaintDiff, TheFirstFrameAndANewSizeArePaintedWhole) {
 
 // Each case: the frame before, the frame after, what must be repainted and what must not.
 TEST(PaintDiff, RepaintsWhatChangedAndLeavesTheRest) {
-  const DrawCommand still = Circle(800, 1800);
-  const DrawCommand a = Circle(100, 100), moved = Circle(130, 100), b = Circle(500, 900);
-  const DrawCommand score = Label(500, 300, "Score 1"), score2 = Label(500, 300, "Score 2");
+  const DrawCommand still = Circle(4, 800, 1800);
+  const DrawCommand a = Circle(2, 100, 100), moved = Circle(2, 130, 100), b = Circle(3, 500, 900);
+  const DrawCommand score = Label(5, 500, 300, "Score 1"), score2 = Label(5, 500, 300, "Score 2");
   struct Case {
     const char* what;
     std::vector<DrawCommand> before, after, changed;
@@ -88,13 +60,13 @@ TEST(PaintDiff, RepaintsWhatChangedAndLeavesTheRest) {
 }
 
 TEST(PaintDiff, ABoundIncludesTheEdgesAndAShrunkTextsBox) {
-  const PixelRect circle = BoundsOf(Circle(100, 200, 50), kW, kH);
+  const PixelRect circle = BoundsOf(Circle(2, 100, 200, 50), kW, kH);
   EXPECT_LE(circle.x0, 74);
   EXPECT_GE(circle.x1, 126);
   EXPECT_LE(circle.y0, 174);
   EXPECT_GE(circle.y1, 226);
   // A text with no box: as wide as its longest line could be, whatever its align.
-  DrawCommand number = Label(500, 500, "12\n3");
+  DrawCommand number = Label(2, 500, 500, "12\n3");
   number.w = 0, number.h = 0;
   const PixelRect text = BoundsOf(number, kW, kH);
   EXPECT_LE(text.x0, 500 - 40);
@@ -107,18 +79,18 @@ TEST(PaintDiff, ABoundIncludesTheEdgesAndAShrunkTextsBox) {
 
 TEST(PaintDiff, MostOfTheWindowChangingIsPaintedWhole) {
   PaintDiff diff;
-  diff.Update(List({Clear(), Circle(500, 1000, 1500)}), kW, kH);
-  diff.Update(List({Clear(), Circle(510, 1000, 1500)}), kW, kH);
+  diff.Update(List({Clear(), Circle(2, 500, 1000, 1500)}), kW, kH);
+  diff.Update(List({Clear(), Circle(2, 510, 1000, 1500)}), kW, kH);
   EXPECT_TRUE(diff.whole());
 }
 
 TEST(PaintDiff, InvisibleCommandsChangeNothing) {
   PaintDiff diff;
-  diff.Update(List({Clear(), Circle(100, 100)}), kW, kH);
-  DrawCommand faded = Circle(600, 600);
+  diff.Update(List({Clear(), Circle(2, 100, 100)}), kW, kH);
+  DrawCommand faded = Circle(3, 600, 600);
   faded.color.a = 0;
-  EXPECT_TRUE(diff.Update(List({Clear(), Circle(100, 100), faded}), kW, kH).empty());
+  EXPECT_TRUE(diff.Update(List({Clear(), Circle(2, 100, 100), faded}), kW, kH).empty());
 }
 
 }  // namespace
-}  // namespace vintrel
+}  // namespace vintrel::testing

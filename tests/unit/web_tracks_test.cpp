@@ -3,7 +3,6 @@
 #include <set>
 #include <string>
 
-#include "EngineFixture.h"
 #include "GameFixture.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Motion.h"
