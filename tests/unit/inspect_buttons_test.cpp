@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "GameWorld.h"
+#include "GameFixture.h"
 #include "inspect/Buttons.h"
 #include "platform/engine/Json.h"
 #include "platform/render/DrawList.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "GameFixture.h"
 #include "platform/engine/GameObject.h"
 #include "platform/loop/FrameDriver.h"
 #include "platform/loop/Notice.h"
