@@ -50,6 +50,13 @@ TEST_F(EngineFixture, ASlideIsDeclaredWithWhereItLands) {
   EXPECT_EQ(declared.For(piece->id()), nullptr) << "landed";
 }
 
+// Where an eased track's curve puts channel `c` after k of its frames.
+float Eased(const Track& t, int k, int c) {
+  const float u = static_cast<float>(k) / static_cast<float>(t.frames), v = 1 - u;
+  const float gone = 3 * v * v * u * t.y1 + 3 * v * u * u * t.y2 + u * u * u;
+  return t.keys[0][c] + (t.keys[t.frames][c] - t.keys[0][c]) * gone;
+}
+
 // The page's drawing of a game, frame by frame, as the browser backend does it: the draw list,
 // what the game declares of its motion, the layers and their tracks.
 struct PageDrawing : GameFixture {
@@ -60,6 +67,7 @@ struct PageDrawing : GameFixture {
   LayerTracks tracks;
   std::string steps;            // each layer's step, a letter each: K keep, P place, S start, R restack
   std::set<std::uint64_t> ids;  // objects whose layers started tracks
+  int eased = 0;                // tracks of one curve
 
   // One logic frame, then its picture; `rest`: the loop rests after it.
   void Frame(bool rest = false) {
@@ -73,7 +81,17 @@ struct PageDrawing : GameFixture {
       const Declared* d = declared.For(l.command.id);
       const LayerTracks::Step step = tracks.Follow(l, d, rest);
       steps += "KPSR"[static_cast<int>(step)];
-      if (step == LayerTracks::Step::Start) ids.insert(l.command.id);
+      if (step == LayerTracks::Step::Start) {
+        ids.insert(l.command.id);
+        // An eased track's two keyframes put the layer where its keys do, within a hair.
+        const Track& t = tracks.track();
+        for (int k = 0; t.eased && k <= t.frames; ++k) {
+          EXPECT_NEAR(Eased(t, k, Track::kX), t.keys[k][Track::kX], 0.02) << k;
+          EXPECT_NEAR(Eased(t, k, Track::kY), t.keys[k][Track::kY], 0.02) << k;
+          EXPECT_NEAR(Eased(t, k, Track::kScale), t.keys[k][Track::kScale], 2e-5) << k;
+        }
+        eased += t.eased ? 1 : 0;
+      }
       // What the game declares, it then draws: a layer whose motion is declared is never placed
       // off its track while the loop runs.
       if (!rest && d != nullptr) {
@@ -98,6 +116,7 @@ TEST_F(PageDrawing, WhatTheGameAnimatesRunsOnTracksItsFramesKeepTo) {
   next.Release(Key::Left);
   for (int i = 0; i < 70; ++i) Frame();
   EXPECT_GE(ids.size(), 4u) << "the dying circle, its marker, the new circle, the other one sliding";
+  EXPECT_GE(eased, 3) << "all but the dying circle's, which slides and shrinks at once";
   EXPECT_TRUE(tracks.animating());
   EXPECT_FALSE(tracks.running()) << "everything came to a stand";
   steps.clear();
@@ -117,6 +136,7 @@ Layer At(float x, float y, float scale = 1, float opacity = 1) {
 
 // A track is what the declaration says: a slide eases out to where it lands; a growth scales the
 // picture about the object's centre; a fade follows i; a rise moves the centre down the window.
+// A slide alone or a plan alone is one curve of time, which its easing follows at every frame.
 TEST(LayerTracks, PlotFollowsTheDeclaration) {
   Declared slide;
   slide.slide = {60, 0, 4};
@@ -130,6 +150,8 @@ TEST(LayerTracks, PlotFollowsTheDeclaration) {
     EXPECT_EQ(s.keys[k][Track::kY], 200) << k;
   }
   EXPECT_NEAR(s.keys[4][Track::kX], 160, 1e-4);
+  ASSERT_TRUE(s.eased);
+  for (int k = 0; k <= 4; ++k) EXPECT_NEAR(Eased(s, k, Track::kX), s.keys[k][Track::kX], 1e-3) << k;
 
   Declared grow;
   grow.i = 1, grow.step = 0.5f, grow.grow = 0.1f, grow.left = 2;
@@ -139,6 +161,10 @@ TEST(LayerTracks, PlotFollowsTheDeclaration) {
   EXPECT_NEAR(g.keys[1][Track::kScale], 1.15f, 1e-6);
   EXPECT_NEAR(g.keys[2][Track::kScale], 1.35f, 1e-6);
   EXPECT_NEAR(g.keys[2][Track::kX], 150 - 50 * 1.35f, 1e-4) << "the corner moves out from the centre";
+  ASSERT_TRUE(g.eased);
+  for (int k = 0; k <= 2; ++k) {
+    for (int c : {Track::kX, Track::kY, Track::kScale}) EXPECT_NEAR(Eased(g, k, c), g.keys[k][c], 1e-4) << k;
+  }
 
   Declared fade;
   fade.i = 0.5f, fade.step = -0.25f, fade.drop = -10, fade.fades = true, fade.left = 2;
@@ -146,6 +172,13 @@ TEST(LayerTracks, PlotFollowsTheDeclaration) {
   EXPECT_NEAR(f.keys[1][Track::kOpacity], 0.4f, 1e-6);
   EXPECT_NEAR(f.keys[2][Track::kOpacity], 0, 1e-6);
   EXPECT_NEAR(f.keys[2][Track::kY], 200 - 10 * 0.25f, 1e-4) << "risen by i = 0.25, then 0";
+  ASSERT_TRUE(f.eased);
+  EXPECT_NEAR(Eased(f, 1, Track::kY), f.keys[1][Track::kY], 1e-4);
+
+  // A piece that slides and shrinks at once goes on two curves: played a frame apart.
+  Declared both = slide;
+  both.i = 1, both.step = -0.5f, both.grow = -0.1f, both.left = 2;
+  EXPECT_FALSE(LayerTracks::Plot(At(100, 200), both).eased);
 }
 
 TEST(LayerTracks, APlacementOffItsTrackEndsIt) {

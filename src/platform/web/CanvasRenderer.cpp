@@ -80,7 +80,7 @@ bool CanvasRenderer::Draw(const DrawList& list, const Declarations& declared, bo
       // What goes on along a track, new or restacked, needs no frames of the page's own.
       case LayerTracks::Step::Start:
         vw_layer_track(static_cast<double>(l.key), l.z, &tracks_.track().keys[0][0], tracks_.track().frames,
-                       css);
+                       css, tracks_.track().eased, tracks_.track().y1, tracks_.track().y2);
         break;
       case LayerTracks::Step::Restack:
         vw_layer_stack(static_cast<double>(l.key), l.z);

@@ -61,8 +61,10 @@ void vw_layer_end();
 // stacking order z.
 void vw_layer_place(double key, int z, double x, double y, float scale, float opacity);
 // Moves the layer along `frames` logic frames of a track: its x, y (window pixels), scale (window
-// pixels per picture pixel) and opacity at this frame and at each of those, four floats a frame.
-void vw_layer_track(double key, int z, const float* keys, int frames, double cssPerPixel);
+// pixels per picture pixel) and opacity at this frame and at each of those, four floats a frame;
+// `eased`: from the first to the last alone, the transform on cubic-bezier(1/3, y1, 2/3, y2).
+void vw_layer_track(double key, int z, const float* keys, int frames, double cssPerPixel, bool eased,
+                    float y1, float y2);
 // Only the layer's stacking order changes; its track, if any, goes on.
 void vw_layer_stack(double key, int z);
 void vw_layer_drop(double key);

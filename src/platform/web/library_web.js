@@ -437,7 +437,7 @@ mergeInto(LibraryManager.library, {
       if (!c.box) c.box = vwBox(c, "layers");
       const canvas = vwCanvasOfSize(c, width, height);
       c.box.appendChild(canvas.element);
-      layer = {element: canvas.element, shown: canvas.shown, transform: "", opacity: "", z: "", track: null};
+      layer = {element: canvas.element, shown: canvas.shown, transform: "", opacity: "", z: "", tracks: []};
       c.layers.set(key, layer);
     } else if (layer.element.width !== width || layer.element.height !== height) {
       // A picture of another size: a canvas of that size takes the layer's place, and its track.
@@ -446,12 +446,12 @@ mergeInto(LibraryManager.library, {
       style.transform = layer.transform;
       style.opacity = layer.opacity;
       style.zIndex = layer.z;
-      if (layer.track) {
-        const moved = canvas.element.animate(layer.track.effect.getKeyframes(), layer.track.effect.getTiming());
-        moved.currentTime = layer.track.currentTime;
-        layer.track.cancel();
-        layer.track = moved;
-      }
+      layer.tracks = layer.tracks.map((track) => {
+        const moved = canvas.element.animate(track.effect.getKeyframes(), track.effect.getTiming());
+        moved.currentTime = track.currentTime;
+        track.cancel();
+        return moved;
+      });
       layer.element.replaceWith(canvas.element);
       vwSpare(c, {element: layer.element, shown: layer.shown});
       layer.element = canvas.element;
@@ -473,8 +473,8 @@ mergeInto(LibraryManager.library, {
 
   // A placement ends the layer's track: the animation's effect gives way to the style again.
   $vwEndTrack: function (layer) {
-    if (layer.track) layer.track.cancel();
-    layer.track = null;
+    for (const track of layer.tracks) track.cancel();
+    layer.tracks = [];
   },
 
   vw_layer_place__deps: ["$vwEndTrack", "$vwStack"],
@@ -501,22 +501,32 @@ mergeInto(LibraryManager.library, {
     if (layer) vwStack(layer, z);
   },
 
-  // The compositor plays the track's placements from this frame on, a keyframe each logic frame
-  // and straight lines between them; filled forwards, the layer then holds the last one until
-  // the next placement cancels it.
+  // The compositor plays the track's placements from this frame on: an eased track as its first
+  // and last keys (the transform on the track's curve, the opacity straight), any other a keyframe
+  // each logic frame with straight lines between. Filled forwards, the layer then holds the last
+  // placement until the next one cancels the animations.
   vw_layer_track__deps: ["$vwEndTrack", "$vwStack"],
-  vw_layer_track: function (key, z, placements, frames, cssPerPixel) {
+  vw_layer_track: function (key, z, placements, frames, cssPerPixel, eased, y1, y2) {
     const layer = Module.vwCanvas.layers.get(key);
     if (!layer) return;
     vwEndTrack(layer);
     vwStack(layer, z);
     const p = HEAPF32.subarray(placements >> 2, (placements >> 2) + 4 * (frames + 1));
-    const keys = [];
-    for (let k = 0; k <= 4 * frames; k += 4) {
-      const transform = "translate(" + p[k] * cssPerPixel + "px," + p[k + 1] * cssPerPixel + "px) scale(" + p[k + 2] * cssPerPixel + ")";
-      keys.push({transform: transform, opacity: p[k + 3]});
+    const transform = (k) => "translate(" + p[k] * cssPerPixel + "px," + p[k + 1] * cssPerPixel + "px) scale(" + p[k + 2] * cssPerPixel + ")";
+    const timing = {duration: (frames * 1000) / 60, fill: "forwards"};
+    const last = 4 * frames;
+    if (eased) {
+      const easing = "cubic-bezier(" + 1 / 3 + "," + y1 + "," + 2 / 3 + "," + y2 + ")";
+      // An opacity that changes runs straight, in an animation of its own.
+      const fades = p[3] !== p[last + 3];
+      const at = (k) => (fades ? {transform: transform(k)} : {transform: transform(k), opacity: p[k + 3]});
+      layer.tracks.push(layer.element.animate([Object.assign(at(0), {easing: easing}), at(last)], timing));
+      if (fades) layer.tracks.push(layer.element.animate([{opacity: p[3]}, {opacity: p[last + 3]}], timing));
+      return;
     }
-    layer.track = layer.element.animate(keys, {duration: (frames * 1000) / 60, fill: "forwards"});
+    const keys = [];
+    for (let k = 0; k <= last; k += 4) keys.push({transform: transform(k), opacity: p[k + 3]});
+    layer.tracks.push(layer.element.animate(keys, timing));
   },
 
   vw_layer_drop__deps: ["$vwEndTrack", "$vwSpare"],

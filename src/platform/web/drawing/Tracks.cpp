@@ -49,6 +49,21 @@ Track LayerTracks::Plot(const Layer& l, const Declared& d) {
     t.keys[k][Track::kScale] = l.scale * grown;
     t.keys[k][Track::kOpacity] = d.fades && d.i > 0 ? l.opacity * std::max(0.0f, i) / d.i : l.opacity;
   }
+  if (slide.frames > 0 && d.left == 0) {
+    // The slide's ease-out, 1 - (1 - t)^3: any last part of it is the same curve again.
+    t.eased = true;
+    t.y1 = t.y2 = 1;
+  } else if (slide.frames == 0 && t.frames == d.left) {
+    // The plan moves every channel of the transform by the sum of i over the frames gone,
+    // n i + step n (n + 1) / 2 after n frames: as a share of the whole, a1 t + a2 t^2.
+    const double n = t.frames, whole = n * d.i + d.step * n * (n + 1) / 2;
+    if (whole != 0) {
+      const double a1 = n * (d.i + d.step / 2) / whole, a2 = n * n * d.step / 2 / whole;
+      t.eased = true;
+      t.y1 = static_cast<float>(a1 / 3);
+      t.y2 = static_cast<float>((a2 + 2 * a1) / 3);
+    }
+  }
   return t;
 }
 

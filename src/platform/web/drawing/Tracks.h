@@ -16,6 +16,12 @@ struct Track {
   // Where it stands `ahead` logic frames from the frame the track starts in.
   float keys[kMostFrames + 1][kChannels] = {};
   int frames = 0;  // how many logic frames it runs ahead
+  // A slide alone or a routine's plan alone takes the transform along one curve of time from the
+  // first key to the last, cubic-bezier(1/3, y1, 2/3, y2) (time runs evenly, the way goes as the
+  // declaration says), and the opacity straight: two keyframes each are the whole track. Otherwise
+  // the keys are played a logic frame apart.
+  bool eased = false;
+  float y1 = 0, y2 = 0;
 };
 
 // Layers whose motion the game declares (a piece sliding, a circle growing or shrinking, a marker
