@@ -21,7 +21,7 @@ namespace vintrel {
 
 namespace {
 constexpr int kFramesBetweenMoves = 24;  // 0.4 s: each pop-up is over before the next move
-constexpr int kSettleFrames = 90;        // at least, after the last move
+constexpr int kStillFrames = 90;         // at least, after the last move
 
 const char* GridOperation(int grid) {
   switch (grid) {
@@ -50,14 +50,14 @@ bool ReachScene(ScriptedPlayer& player, const DesktopOptions& o, std::string& er
   return true;
 }
 
-void PlayMovesAndSettle(ScriptedPlayer& player, int moves, std::uint64_t seed) {
+void PlayMovesUntilStill(ScriptedPlayer& player, int moves, std::uint64_t seed) {
   std::mt19937_64 pick(seed);  // its sequence is fixed by the standard: the same picture everywhere
   const Key keys[] = {Key::Left, Key::Right, Key::Up, Key::Down};
   for (int m = 0; m < moves; ++m) {
     player.Release(keys[pick() % 4]);
     player.Frames(1 + kFramesBetweenMoves);
   }
-  player.Settle(kSettleFrames);
+  player.RunUntilStill(kStillFrames);
 }
 
 int RunScreenshot(const DesktopOptions& o, std::ostream& err) {
@@ -102,7 +102,7 @@ int RunScreenshot(const DesktopOptions& o, std::ostream& err) {
     }
     player.HandleWaitingInput();
   } else {
-    PlayMovesAndSettle(player, o.moves, o.seed);
+    PlayMovesUntilStill(player, o.moves, o.seed);
   }
 
   Notice notice;

@@ -22,6 +22,6 @@ bool ReachScene(ScriptedPlayer& player, const DesktopOptions& options, std::stri
 
 // Plays `moves` pseudo-random arrow-key releases (from `seed`), some frames apart as a player's
 // would be, then runs frames until every animation has settled.
-void PlayMovesAndSettle(ScriptedPlayer& player, int moves, std::uint64_t seed);
+void PlayMovesUntilStill(ScriptedPlayer& player, int moves, std::uint64_t seed);
 
 }  // namespace vintrel

@@ -32,12 +32,12 @@ void ScriptedPlayer::Frames(long count) {
   frames_.RunFrames(count);
 }
 
-void ScriptedPlayer::Settle(int least) {
-  for (int i = 0; i < least || (!frames_.Idle() && i < kMostSettleFrames); ++i) frames_.RunFrames(1);
+void ScriptedPlayer::RunUntilStill(int least) {
+  for (int i = 0; i < least || (!frames_.Idle() && i < kMostStillFrames); ++i) frames_.RunFrames(1);
 }
 
 void ScriptedPlayer::HandleWaitingInput() {
-  for (int i = 0; path_.Busy() && i < kMostSettleFrames; ++i) frames_.RunFrames(1);
+  for (int i = 0; path_.Busy() && i < kMostStillFrames; ++i) frames_.RunFrames(1);
 }
 
 bool ScriptedPlayer::Run(std::istream& script, std::string& error) {

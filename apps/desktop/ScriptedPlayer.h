@@ -16,7 +16,7 @@ class InputPath;
 // shared frame driver, as a hidden window runs them.
 class ScriptedPlayer {
  public:
-  static constexpr int kMostSettleFrames = 1200;
+  static constexpr int kMostStillFrames = 1200;
 
   ScriptedPlayer(Engine& engine, InputPath& path);
 
@@ -26,9 +26,9 @@ class ScriptedPlayer {
   void Release(Key key);
   void Frames(long count);
   // Frames until no input waits and nothing is pending in the game: at least `least`, at most
-  // kMostSettleFrames.
-  void Settle(int least);
-  // Frames until no input waits (a press, a key, a touch's end), at most kMostSettleFrames.
+  // kMostStillFrames.
+  void RunUntilStill(int least);
+  // Frames until no input waits (a press, a key, a touch's end), at most kMostStillFrames.
   void HandleWaitingInput();
 
   // A script of what a player does, one `vintrel-sim` line a time: `key`, `touch`, `press`,

@@ -100,7 +100,7 @@ int Compare(std::uint64_t digits, int tens, const Binary& h) {
 }
 
 template <class T, class Bits>
-bool ReadsBackAs(std::string_view text, T value) {
+bool RoundTripsAs(std::string_view text, T value) {
   const bool negative = !text.empty() && text.front() == '-';
   std::uint64_t digits = 0;
   int decimals = 0;
@@ -145,11 +145,11 @@ bool ReadsBackAs(std::string_view text, T value) {
 }  // namespace
 
 bool RoundTrips(std::string_view scientific, float value) {
-  return ReadsBackAs<float, std::uint32_t>(scientific, value);
+  return RoundTripsAs<float, std::uint32_t>(scientific, value);
 }
 
 bool RoundTrips(std::string_view scientific, double value) {
-  return ReadsBackAs<double, std::uint64_t>(scientific, value);
+  return RoundTripsAs<double, std::uint64_t>(scientific, value);
 }
 
 }  // namespace vintrel

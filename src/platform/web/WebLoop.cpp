@@ -41,6 +41,7 @@ void WebLoop::InputCame() {
   // changes the picture.
   if (pace_ == Pace::Resting && !held_) {
     driver_.Rest();
+    ranLogic_ = false;
     pace_ = Pace::Ticks;
     tick_ = emscripten_set_timeout(&WebLoop::OnTick, 0, this);
   } else if (pace_ == Pace::Ticks && input_.Busy()) {
@@ -56,7 +57,17 @@ void WebLoop::SetPace(Pace pace) {
   if (pace == Pace::Frames && !frames)
     emscripten_request_animation_frame_loop(&WebLoop::OnAnimationFrame, this);
   if (pace == Pace::Ticks) {
-    tick_ = emscripten_set_timeout(&WebLoop::OnTick, std::ceil(driver_.SecondsToNextFrame() * 1000), this);
+    // While what moves is on its tracks, the page changes only where the engine scheduled
+    // something: a tick may run up to four logic frames, the last the first one scheduled.
+    int stride = 1;
+    if (ranLogic_ && !input_.Busy()) {
+      const FrameNo due = engine_.NextDueFrame();
+      stride = due < 0 ? kTickStride
+                       : static_cast<int>(std::clamp<FrameNo>(due - engine_.frame(), 1, kTickStride));
+    }
+    const double seconds =
+        driver_.SecondsToNextFrame() + (stride - 1) / static_cast<double>(kFramesPerSecond);
+    tick_ = emscripten_set_timeout(&WebLoop::OnTick, std::ceil(seconds * 1000), this);
   }
 }
 
@@ -104,6 +115,7 @@ void WebLoop::Frame(double milliseconds) {
       driver_.Due(milliseconds / 1000.0), static_cast<float>(canvas_.width()),
       static_cast<float>(canvas_.height()), DrawOptions{canvas_.pointScale(), input_.focusRing()});
   const int due = driver_.framesRun();
+  ranLogic_ = due > 0;
   web_.FollowHistory();
   const bool rest = driver_.Idle();
   // Before the loop rests the layers settle (at their pictures' own size, on whole pixels), even
