@@ -269,18 +269,7 @@ void LayerPlan::Consider(const DrawList& list, Unit& g, int arrivals) const {
                 (g.was || g.change == Change::Changed || (g.change == Change::New && arrivals <= kNewAtOnce));
 }
 
-void LayerPlan::Update(const DrawList& list, std::span<const Declared> declared, int width, int height,
-                       bool rest) {
-  base_.commands.clear();
-  baseBounds_.clear();
-  layers_.clear();
-  dropped_.clear();
-  const bool fresh = width != width_ || height != height_;
-  width_ = width;
-  height_ = height;
-  const std::size_t n = list.commands.size();
-  Gather(list);
-
+void LayerPlan::Decide(const DrawList& list, bool fresh) {
   // Which of last frame's each one is, and how it changed; what may float.
   int arrivals = 0;
   for (Unit& g : units_) Match(list, g, arrivals);
@@ -313,6 +302,92 @@ void LayerPlan::Update(const DrawList& list, std::span<const Declared> declared,
     split = true;
   }
   if (split) ChooseFloating(list);
+}
+
+void LayerPlan::Float(const DrawList& list, const Unit& g, int z, const SlideLeft& slide, bool rest,
+                      Remembered& k) {
+  const DrawCommand& c = list.commands[g.first];
+  const bool was = g.was;
+  Layer layer;
+  layer.key = k.key;
+  layer.z = z;
+  layer.at = g.first;
+  layer.command = c;
+  layer.slide = slide;
+  float scale = 1;
+  bool kept = was && LooksLike(k.picture, list, g, scale) && scale <= k.resolution * 1.001f &&
+              scale >= k.resolution * kLeastScale;
+  // Faded as one picture, an object's commands would not show through each other as painting
+  // them, each faded over the last, shows: drawn as they are now, and apart from the next frame.
+  if (kept && g.count > 1 && c.color.a < k.picture.commands[0].color.a) {
+    kept = false;
+    k.splits = true;
+  }
+  // Resting, a picture shows at its own size and opacity: drawn anew if it would be scaled or
+  // faded (a circle that popped up), which few are.
+  if (kept && rest) kept = scale == 1 && k.resolution == 1 && c.color.a == k.picture.commands[0].color.a;
+  if (!kept) {
+    const bool grows = !rest && (g.change == Change::New ||
+                                 (g.change == Change::Changed && SizeOf(c) > SizeOf(k.last.commands[0])));
+    Copy(list, g, k.picture);
+    k.box = g.bounds;
+    // A sliding piece is drawn where it lands: resting there, its picture stands on whole
+    // pixels exactly where painting it puts it (drawn where it is, it would stand up to half a
+    // pixel off, its edges anti-aliased otherwise).
+    if (slide.frames > 0) {
+      k.box = {};
+      for (DrawCommand& shot : k.picture.commands) {
+        shot.x += slide.dx;
+        shot.y += slide.dy;
+        k.box = Join(k.box, BoundsOf(shot, width_, height_));
+      }
+    }
+    k.resolution = grows ? ResolutionFor(k.box) : 1;
+    scale = 1;
+    layer.redraw = true;
+  }
+  const DrawCommand& p = k.picture.commands[0];
+  // The remembered list's commands stay where they are while the plan's own lists grow.
+  layer.picture = k.picture.commands;
+  layer.box = k.box;
+  layer.resolution = k.resolution;
+  layer.pictureWidth = static_cast<int>(std::ceil(static_cast<float>(k.box.x1 - k.box.x0) * k.resolution));
+  layer.pictureHeight = static_cast<int>(std::ceil(static_cast<float>(k.box.y1 - k.box.y0) * k.resolution));
+  layer.x = c.x + scale * (static_cast<float>(k.box.x0) - p.x);
+  layer.y = c.y + scale * (static_cast<float>(k.box.y0) - p.y);
+  // An object that did not change keeps its place, which a rest may have rounded.
+  if (kept && g.change == Change::Same) {
+    layer.x = k.placed.x;
+    layer.y = k.placed.y;
+  }
+  if (rest) {
+    // And on whole pixels, never resampled: a piece pictured where it landed stands exactly
+    // where painting puts it; one pictured before an earlier slide, by less than half a pixel
+    // off (drawing every such picture anew would cost more than sinking them did).
+    layer.x = std::round(layer.x);
+    layer.y = std::round(layer.y);
+  }
+  layer.scale = scale / k.resolution;
+  layer.opacity = std::min(1.0f, c.color.a / p.color.a);
+  const Placement placed{layer.z, layer.x, layer.y, layer.scale, layer.opacity};
+  layer.moved = layer.redraw || !was || !(placed == k.placed);
+  k.placed = placed;
+  layers_.push_back(std::move(layer));
+  k.floating = true;
+}
+
+void LayerPlan::Update(const DrawList& list, std::span<const Declared> declared, int width, int height,
+                       bool rest) {
+  base_.commands.clear();
+  baseBounds_.clear();
+  layers_.clear();
+  dropped_.clear();
+  const bool fresh = width != width_ || height != height_;
+  width_ = width;
+  height_ = height;
+  const std::size_t n = list.commands.size();
+  Gather(list);
+  Decide(list, fresh);
 
   std::vector<std::uint8_t> floats(n, 0), wasFloating(n, 0);
   std::vector<int> stack(n, 0);  // by a unit's first command: last frame's stacking number, then this one's
@@ -322,6 +397,8 @@ void LayerPlan::Update(const DrawList& list, std::span<const Declared> declared,
     stack[g.first] = g.z;
   }
   Restack(floats, wasFloating, stack);
+  // The canvas paints what does not float; each unit is remembered for the next frame, as a
+  // layer if it floats.
   for (std::size_t i = 0; i < n; ++i) {
     const DrawCommand& c = list.commands[i];
     const int at = unitOf_[i];
@@ -331,83 +408,17 @@ void LayerPlan::Update(const DrawList& list, std::span<const Declared> declared,
       baseBounds_.push_back(Drawn(c) ? bounds_[i] : PixelRect{});
     }
     if (g == nullptr || g->first != i) continue;
-    const bool was = g->was;
     next_.push_back(g->before != nullptr ? std::move(*g->before) : Remembered{});
     Remembered& k = next_.back();
     k.key = g->key;
     k.splits = g->faded;
-    if (!g->floats) {
-      if (was) dropped_.push_back(k.key);
+    if (g->floats) {
+      const Declared* d = DeclaredFor(declared, c.id);
+      Float(list, *g, stack[i], d != nullptr ? d->slide : SlideLeft{}, rest, k);
+    } else {
+      if (g->was) dropped_.push_back(k.key);
       k.floating = false;
-      Copy(list, *g, k.last);
-      continue;
     }
-    Layer layer;
-    layer.key = k.key;
-    layer.z = stack[i];
-    layer.at = i;
-    layer.command = c;
-    if (const Declared* d = DeclaredFor(declared, c.id)) layer.slide = d->slide;
-    float scale = 1;
-    bool kept = was && LooksLike(k.picture, list, *g, scale) && scale <= k.resolution * 1.001f &&
-                scale >= k.resolution * kLeastScale;
-    // Faded as one picture, an object's commands would not show through each other as painting
-    // them, each faded over the last, shows: drawn as they are now, and apart from the next frame.
-    if (kept && g->count > 1 && c.color.a < k.picture.commands[0].color.a) {
-      kept = false;
-      k.splits = true;
-    }
-    // Resting, a picture shows at its own size and opacity: drawn anew if it would be scaled or
-    // faded (a circle that popped up), which few are.
-    if (kept && rest) kept = scale == 1 && k.resolution == 1 && c.color.a == k.picture.commands[0].color.a;
-    if (!kept) {
-      const bool grows = !rest && (g->change == Change::New ||
-                                   (g->change == Change::Changed && SizeOf(c) > SizeOf(k.last.commands[0])));
-      Copy(list, *g, k.picture);
-      k.box = g->bounds;
-      // A sliding piece is drawn where it lands: resting there, its picture stands on whole
-      // pixels exactly where painting it puts it (drawn where it is, it would stand up to half a
-      // pixel off, its edges anti-aliased otherwise).
-      if (layer.slide.frames > 0) {
-        k.box = {};
-        for (DrawCommand& shot : k.picture.commands) {
-          shot.x += layer.slide.dx;
-          shot.y += layer.slide.dy;
-          k.box = Join(k.box, BoundsOf(shot, width, height));
-        }
-      }
-      k.resolution = grows ? ResolutionFor(k.box) : 1;
-      scale = 1;
-      layer.redraw = true;
-    }
-    const DrawCommand& p = k.picture.commands[0];
-    // The kept list's commands stay where they are while the plan's own lists grow.
-    layer.picture = k.picture.commands;
-    layer.box = k.box;
-    layer.resolution = k.resolution;
-    layer.pictureWidth = static_cast<int>(std::ceil(static_cast<float>(k.box.x1 - k.box.x0) * k.resolution));
-    layer.pictureHeight = static_cast<int>(std::ceil(static_cast<float>(k.box.y1 - k.box.y0) * k.resolution));
-    layer.x = c.x + scale * (static_cast<float>(k.box.x0) - p.x);
-    layer.y = c.y + scale * (static_cast<float>(k.box.y0) - p.y);
-    // An object that did not change keeps its place, which a rest may have rounded.
-    if (kept && g->change == Change::Same) {
-      layer.x = k.placed.x;
-      layer.y = k.placed.y;
-    }
-    if (rest) {
-      // And on whole pixels, never resampled: a piece pictured where it landed stands exactly
-      // where painting puts it; one pictured before an earlier slide, by less than half a pixel
-      // off (drawing every such picture anew would cost more than sinking them did).
-      layer.x = std::round(layer.x);
-      layer.y = std::round(layer.y);
-    }
-    layer.scale = scale / k.resolution;
-    layer.opacity = std::min(1.0f, c.color.a / p.color.a);
-    const Placement placed{layer.z, layer.x, layer.y, layer.scale, layer.opacity};
-    layer.moved = layer.redraw || !was || !(placed == k.placed);
-    k.placed = placed;
-    layers_.push_back(std::move(layer));
-    k.floating = true;
     Copy(list, *g, k.last);
   }
   remembered_.swap(next_);

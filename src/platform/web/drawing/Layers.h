@@ -102,6 +102,11 @@ class LayerPlan {
     Remembered* before = nullptr;  // last frame's, if it had the object
   };
 
+  // Which units float this frame: matched with last frame's, then chosen where nothing painted
+  // after them overlaps them (`fresh`: a new window size, nothing floats).
+  void Decide(const DrawList& list, bool fresh);
+  // The layer of floating unit `g` at stacking number `z`, from and into what `k` remembers of it.
+  void Float(const DrawList& list, const Unit& g, int z, const SlideLeft& slide, bool rest, Remembered& k);
   // What is pictured as one, in `units_`: each object's commands, or each of them.
   void Gather(const DrawList& list);
   // The object of unit `at` as one unit a command.
