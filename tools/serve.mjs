@@ -45,7 +45,7 @@ async function inside(root, path) {
 
 // The file under `root` that a request path names, or null when it names none or would leave it.
 // The path is decoded here once; a folder's index is then found on the decoded path.
-export async function resolveInside(root, urlPath) {
+async function resolveInside(root, urlPath) {
   let path;
   try {
     path = decodeURIComponent(urlPath);
@@ -101,8 +101,12 @@ export async function serve(siteDir, port = 0, {quiet = true, onRequest} = {}) {
     res.once("close", () =>
       onRequest?.({method: req.method, path: pathname, status: res.statusCode, encoding: res.getHeader("Content-Encoding") ?? null}),
     );
-    // A download the browser gives up must not keep its file open.
-    res.on("pipe", (source) => res.once("close", () => source.destroy()));
+    // sirv pipes the file into the answer and leaves it there: a download the browser gives up
+    // must not keep its file open, and a file that cannot be read must not stop the server.
+    res.on("pipe", (source) => {
+      source.on("error", () => res.destroy());
+      res.once("close", () => source.destroy());
+    });
     if (!quiet) console.log(`${req.method} ${pathname}`);
     if (req.method !== "GET" && req.method !== "HEAD") {
       res.writeHead(405, {Allow: "GET, HEAD", "Content-Type": "text/plain; charset=utf-8"});
