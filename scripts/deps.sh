@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages a build needs, only those that are missing.
-# Usage: scripts/deps.sh play|test
+# Installs the Debian packages a build needs, only those that are missing, and for the web build
+# the npm packages of tools/ (its local server), locked in tools/package-lock.json.
+# Usage: scripts/deps.sh play|web|test
 set -euo pipefail
 
 common=(cmake g++ make pkg-config)
@@ -23,17 +24,22 @@ for pkg in "${want[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-echo "Installing: ${missing[*]}" >&2
-if [[ $(id -u) -eq 0 ]]; then
-  sudo=()
-elif command -v sudo >/dev/null; then
-  sudo=(sudo)
-else
-  echo "Missing packages (${missing[*]}) and no sudo: install them as root." >&2
-  exit 1
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}" >&2
+  if [[ $(id -u) -eq 0 ]]; then
+    sudo=()
+  elif command -v sudo >/dev/null; then
+    sudo=(sudo)
+  else
+    echo "Missing packages (${missing[*]}) and no sudo: install them as root." >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# The web build is served by tools/serve.mjs, which needs its own packages (not the tests').
+if [[ "${1:-test}" != play ]]; then
+  (cd "$(dirname "$0")/../tools" && npm ci --no-audit --no-fund --loglevel=error)
+fi

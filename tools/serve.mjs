@@ -1,15 +1,19 @@
 #!/usr/bin/env node
-// A small static file server for the web build, on the loopback interface only.
+// The web build's server, on the loopback interface only.
 //   node tools/serve.mjs SITE_DIR [PORT]     PORT 0 (or none given to serve()) picks a free port
 // As a module: const {url, close} = await serve(siteDir, 0);
-// A file is sent as its stored FILE.br or FILE.gz when the browser takes that encoding, with an
-// ETag; a request that names the ETag it has gets a 304 without the body.
-import {createReadStream} from "node:fs";
+// sirv sends a file, its stored FILE.br or FILE.gz copy, with its type, an ETag and 304s. Chosen
+// here is only which stored file answers: one inside the site (no link may lead out of it, for a
+// file nor for its copy), and a copy only when the browser takes its encoding and the copy is no
+// older than the file (a stale copy must never stand in for an edited file).
 import {realpath, stat} from "node:fs/promises";
 import {createServer} from "node:http";
-import {extname, join, resolve, sep} from "node:path";
+import {extname, resolve, sep} from "node:path";
 import {fileURLToPath} from "node:url";
 
+import sirv from "sirv";
+
+// The site's own types, with the charset its text is written in.
 const TYPES = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript; charset=utf-8",
@@ -17,59 +21,48 @@ const TYPES = {
   ".css": "text/css; charset=utf-8",
   ".json": "application/json; charset=utf-8",
   ".webmanifest": "application/manifest+json; charset=utf-8",
-  ".wasm": "application/wasm",
-  ".png": "image/png",
-  ".svg": "image/svg+xml",
-  ".ico": "image/x-icon",
-  ".ttf": "font/ttf",
-  ".woff": "font/woff",
-  ".woff2": "font/woff2",
   ".txt": "text/plain; charset=utf-8",
 };
 
 // Stored compressed copies beside a file (made by tools/web-compress.mjs), best first.
-const ENCODINGS = [
+const COPIES = [
   ["br", ".br"],
   ["gzip", ".gz"],
 ];
 
-function reply(res, status, text) {
-  res.writeHead(status, {"Content-Type": "text/plain; charset=utf-8", "Content-Length": Buffer.byteLength(text)});
-  res.end(text);
+const ICONS = /^\/icon-\d+\.png$/;
+
+// The real path of `path` and its stat, when it is a file or folder inside `root`.
+async function inside(root, path) {
+  try {
+    const real = await realpath(path);
+    if (real !== root && !real.startsWith(root + sep)) return null;
+    return {real, info: await stat(real)};
+  } catch {
+    return null;
+  }
 }
 
 // The file under `root` that a request path names, or null when it names none or would leave it.
 // The path is decoded here once; a folder's index is then found on the decoded path.
-export async function resolveInside(root, urlPath) {
+async function resolveInside(root, urlPath) {
   let path;
   try {
     path = decodeURIComponent(urlPath);
   } catch {
     return null;
   }
-  if (path.includes("\0") || path.includes("\\")) return null;
-  const found = await fileAt(root, path);
-  if (found?.folder) return path.endsWith("/") ? null : fileAt(root, path + "/");
-  return found;
+  if (!path.startsWith("/") || path.includes("\0") || path.includes("\\")) return null;
+  const fileAt = async (p) => {
+    const file = resolve(root, "." + (p.endsWith("/") ? p + "index.html" : p));
+    return file === root || file.startsWith(root + sep) ? inside(root, file) : null;
+  };
+  let found = await fileAt(path);
+  if (found?.info.isDirectory() && !path.endsWith("/")) found = await fileAt(path + "/");
+  return found?.info.isFile() ? {file: found.real, mtimeMs: found.info.mtimeMs} : null;
 }
 
-async function fileAt(root, path) {
-  if (path.endsWith("/")) path += "index.html";
-  const file = resolve(root, "." + path);
-  if (file !== root && !file.startsWith(root + sep)) return null;
-  try {
-    // A link inside the site must not lead out of it either.
-    const real = await realpath(file);
-    if (real !== root && !real.startsWith(root + sep)) return null;
-    const info = await stat(real);
-    if (info.isDirectory()) return {folder: true};
-    return info.isFile() ? {file: real, size: info.size, mtimeMs: info.mtimeMs} : null;
-  } catch {
-    return null;
-  }
-}
-
-// The encodings the request accepts (a q of 0 refuses one).
+// The encodings a request accepts (a q of 0 refuses one).
 function accepted(header = "") {
   const out = new Set();
   for (const part of header.split(",")) {
@@ -80,77 +73,67 @@ function accepted(header = "") {
   return out;
 }
 
-// The stored copy to send: the best encoding the client takes whose copy is no older than the
-// file (a stale copy must never stand in for an edited file).
-async function variant(found, acceptEncoding) {
+// The encodings whose stored copy of `found` may be sent for this request.
+async function usableCopies(root, found, acceptEncoding) {
   const takes = accepted(acceptEncoding);
-  for (const [encoding, ext] of ENCODINGS) {
+  const out = [];
+  for (const [encoding, ext] of COPIES) {
     if (!takes.has(encoding) && !takes.has("*")) continue;
-    try {
-      const info = await stat(found.file + ext);
-      if (info.isFile() && info.mtimeMs >= found.mtimeMs) return {file: found.file + ext, size: info.size, encoding};
-    } catch {}
+    const copy = await inside(root, found.file + ext);
+    if (copy?.info.isFile() && copy.info.mtimeMs >= found.mtimeMs) out.push(encoding);
   }
-  return {file: found.file, size: found.size, encoding: null};
-}
-
-// A strong validator per stored representation: the file's size and time, and the encoding.
-const etagOf = (found, sent) =>
-  `"${found.size.toString(36)}-${Math.floor(found.mtimeMs).toString(36)}${sent.encoding ? "-" + sent.encoding : ""}"`;
-
-function matches(ifNoneMatch, etag) {
-  if (!ifNoneMatch) return false;
-  return ifNoneMatch.split(",").some((t) => {
-    const tag = t.trim();
-    return tag === "*" || tag === etag || tag === "W/" + etag;
-  });
+  return out;
 }
 
 // `onRequest({method, path, status, encoding})`, when given, hears of every answer (for tests).
-const ICONS = /^\/icon-\d+\.png$/;
-
 export async function serve(siteDir, port = 0, {quiet = true, onRequest} = {}) {
   const root = await realpath(resolve(siteDir));
+  // `dev`: every request looks at the folder as it is now (a build may replace files while it
+  // runs); no guessed extensions: the request below names the one file to send.
+  const send = sirv(root, {dev: true, etag: true, brotli: true, gzip: true, extensions: []});
+  const notFound = (res) => {
+    res.writeHead(404, {"Content-Type": "text/plain; charset=utf-8"});
+    res.end("not found\n");
+  };
+
   const server = createServer(async (req, res) => {
+    const pathname = req.url.split(/[?#]/, 1)[0];
+    res.once("close", () =>
+      onRequest?.({method: req.method, path: pathname, status: res.statusCode, encoding: res.getHeader("Content-Encoding") ?? null}),
+    );
+    // sirv pipes the file into the answer and leaves it there: a download the browser gives up
+    // must not keep its file open, and a file that cannot be read must not stop the server.
+    res.on("pipe", (source) => {
+      source.on("error", () => res.destroy());
+      res.once("close", () => source.destroy());
+    });
+    if (!quiet) console.log(`${req.method} ${pathname}`);
     if (req.method !== "GET" && req.method !== "HEAD") {
-      res.setHeader("Allow", "GET, HEAD");
-      return reply(res, 405, "method not allowed\n");
+      res.writeHead(405, {Allow: "GET, HEAD", "Content-Type": "text/plain; charset=utf-8"});
+      return res.end("method not allowed\n");
     }
-    const pathname = new URL(req.url, "http://127.0.0.1").pathname;
-    const found = await resolveInside(root, pathname);
-    const told = (status, encoding = null) => onRequest?.({method: req.method, path: pathname, status, encoding});
-    if (!found) {
-      told(404);
-      return reply(res, 404, "not found\n");
-    }
-    const sent = await variant(found, req.headers["accept-encoding"]);
-    const etag = etagOf(found, sent);
-    const headers = {
-      "Content-Type": TYPES[extname(found.file).toLowerCase()] ?? "application/octet-stream",
+    try {
+      const found = await resolveInside(root, pathname);
+      // sirv decodes `%` escapes but cannot be handed a `?` or `#` inside a name.
+      const name = found && found.file.slice(root.length);
+      if (!found || /[?#]/.test(name)) return notFound(res);
+      req.url = name.replaceAll("%", "%25");
+      req.headers["accept-encoding"] = (await usableCopies(root, found, req.headers["accept-encoding"])).join(", ");
       // Every visit checks for a new build, which costs a 304 when there is none; the service
       // worker keeps the game playable offline. The home-screen icons are fetched by the browser
       // itself, as well as by the worker's install: a day's max-age keeps the later of the two
       // in the HTTP cache instead of a second request.
-      "Cache-Control": ICONS.test(pathname) ? "max-age=86400" : "no-cache",
-      ETag: etag,
-      "Last-Modified": new Date(found.mtimeMs).toUTCString(),
-      Vary: "Accept-Encoding",
-      "X-Content-Type-Options": "nosniff",
-    };
-    if (!quiet) console.log(`${req.method} ${pathname}`);
-    if (matches(req.headers["if-none-match"], etag)) {
-      told(304);
-      res.writeHead(304, headers);
-      return res.end();
+      res.setHeader("Cache-Control", ICONS.test(pathname) ? "max-age=86400" : "no-cache");
+      res.setHeader("Vary", "Accept-Encoding");
+      res.setHeader("X-Content-Type-Options", "nosniff");
+      const type = TYPES[extname(found.file).toLowerCase()];
+      if (type) res.setHeader("Content-Type", type);
+      send(req, res, () => notFound(res));
+    } catch {
+      // The file went away between the look and the send.
+      if (!res.headersSent) notFound(res);
+      else res.destroy();
     }
-    if (sent.encoding) headers["Content-Encoding"] = sent.encoding;
-    headers["Content-Length"] = sent.size;
-    told(200, sent.encoding);
-    res.writeHead(200, headers);
-    if (req.method === "HEAD") return res.end();
-    createReadStream(sent.file)
-      .on("error", () => res.destroy())
-      .pipe(res);
   });
   await new Promise((ok, fail) => {
     server.once("error", fail);
