@@ -66,8 +66,10 @@ function draw(size) {
       const py = (y + 0.5) * pixel;
       let [r, g, b] = NIGHT;
       for (const s of list) {
-        // Coverage of the pixel from the distance to the edge: smooth edges from one sample.
-        const cover = Math.min(1, Math.max(0, 0.5 - s.distance(px, py) / pixel)) * s.colour[3];
+        // Coverage of the pixel from the distance to the edge: smooth edges from one sample, in
+        // sixteenths, so that the icon has few enough colours for a palette.
+        const edge = Math.round(Math.min(1, Math.max(0, 0.5 - s.distance(px, py) / pixel)) * 16) / 16;
+        const cover = edge * s.colour[3];
         r += (s.colour[0] - r) * cover;
         g += (s.colour[1] - g) * cover;
         b += (s.colour[2] - b) * cover;
@@ -106,21 +108,33 @@ function chunk(type, data) {
   return Buffer.concat([head, data, crc]);
 }
 
+// An indexed PNG, a byte a pixel into a palette of its colours (a third of RGB's bytes to deflate).
 function png(size, rgb) {
+  const palette = new Map();
+  const index = new Uint8Array(size * size);
+  for (let i = 0; i < size * size; ++i) {
+    const colour = (rgb[3 * i] << 16) | (rgb[3 * i + 1] << 8) | rgb[3 * i + 2];
+    if (!palette.has(colour)) palette.set(colour, palette.size);
+    index[i] = palette.get(colour);
+  }
+  if (palette.size > 256) throw new Error(`the icon has ${palette.size} colours, more than a palette holds`);
   const header = Buffer.alloc(13);
   header.writeUInt32BE(size, 0);
   header.writeUInt32BE(size, 4);
-  header[8] = 8; // bits per sample
-  header[9] = 2; // RGB
-  const rows = Buffer.alloc(size * (size * 3 + 1));
+  header[8] = 8; // bits per index
+  header[9] = 3; // indexed colour
+  const plte = Buffer.alloc(3 * palette.size);
+  for (const [colour, i] of palette) plte.writeUIntBE(colour, 3 * i, 3);
+  const rows = Buffer.alloc(size * (size + 1));
   for (let y = 0; y < size; ++y) {
-    rows[y * (size * 3 + 1)] = 0; // no filter
-    Buffer.from(rgb.buffer, y * size * 3, size * 3).copy(rows, y * (size * 3 + 1) + 1);
+    rows[y * (size + 1)] = 0; // no filter
+    Buffer.from(index.buffer, y * size, size).copy(rows, y * (size + 1) + 1);
   }
   const signature = Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
   return Buffer.concat([
     signature,
     chunk("IHDR", header),
+    chunk("PLTE", plte),
     chunk("IDAT", deflateSync(rows, {level: 9})),
     chunk("IEND", Buffer.alloc(0)),
   ]);
