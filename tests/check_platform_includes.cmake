@@ -8,7 +8,9 @@ cmake_minimum_required(VERSION 3.25)
 # - the game and the portable engine layer never include a backend: only the apps choose one, and
 #   each its own (the desktop SDL, the web page the browser backend, the driver none); no backend
 #   includes another;
-# - platform/input needs nothing of the engine, platform/base nothing at all of the platform.
+# - platform/input needs nothing of the engine, platform/base nothing at all of the platform;
+# - what the page draws with (src/platform/web/drawing) is portable: no emscripten, so the native
+#   tests run it.
 # Every folder of src/, src/platform/ and apps/ must be one of those named here, so that a new one
 # is placed in the layers before its first include.
 # The game, and the feedback that watches it.
@@ -39,6 +41,7 @@ set(rules
   "a backend in the headless driver" "^apps/sim/" "^$" "platform/(sdl|web|android)/"
   "platform/input includes the engine" "^src/platform/input/" "^$" "platform/(engine|loop)/"
   "platform/base includes a layer above it" "^src/platform/base/" "^$" "platform/"
+  "emscripten in the page's portable drawing" "^src/platform/web/drawing/" "^$" "emscripten"
 )
 
 # Folders the table does not place.

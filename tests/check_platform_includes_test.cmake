@@ -57,7 +57,8 @@ set(planted
   "src/platform/loop/FrameDriver.cpp" "#include \"platform/web/WebLoop.h\"" "a backend included by portable code"
   "src/platform/input/InputPath.cpp" "#include \"platform/engine/Engine.h\"" "platform/input includes the engine"
   "src/platform/input/Input.h" "#include \"platform/loop/FrameDriver.h\"" "platform/input includes the engine"
-  "src/platform/base/Math.h" "#include \"platform/input/Input.h\"" "platform/base includes a layer above it")
+  "src/platform/base/Math.h" "#include \"platform/input/Input.h\"" "platform/base includes a layer above it"
+  "src/platform/web/drawing/Layers.cpp" "#include <emscripten/html5.h>" "emscripten in the page's portable drawing")
 
 function(write_base tree)
   file(REMOVE_RECURSE ${tree})
