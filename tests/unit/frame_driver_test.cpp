@@ -164,10 +164,12 @@ TEST_F(FrameDriverTest, AReleaseActsInTheLogicFrameOfTheTimeItCame) {
     std::map<FrameNo, std::string> expected;
     FrameNo reloadAt = 0;
   };
-  // After the rest the clock starts half a frame in: frame 1 is the time -0.5 to 0.5, frame 2
-  // 0.5 to 1.5, and so on.
+  // After the rest the clock starts half a frame in: frame 1 stands for the time -0.5, frame 2
+  // for 0.5, and so on; a frame takes what came after the one before it and by its own time.
   const Case cases[] = {
-      {"a frame a draw", {0, 1, 2, 3}, {{0.6, InputKey::Up}, {1.2, InputKey::Left}, {2.7, InputKey::Down}},
+      {"a frame a draw",
+       {0, 1, 2, 3},
+       {{0.6, InputKey::Up}, {1.2, InputKey::Left}, {2.7, InputKey::Down}},
        {{2, "up "}, {3, "left "}, {4, "down "}}},
       {"four a draw",
        {0, 4, 8},
@@ -177,18 +179,20 @@ TEST_F(FrameDriverTest, AReleaseActsInTheLogicFrameOfTheTimeItCame) {
         {2.0, InputKey::Down},
         {3.9, InputKey::Up},
         {4.1, InputKey::Left}},
-       {{2, "left right up "}, {3, "down "}, {5, "up "}, {6, "left "}}},
-      {"a key twice in one frame's time", {0, 4}, {{0.6, InputKey::Up}, {1.4, InputKey::Up}},
-       {{2, "up "}, {3, "up "}}},
+       {{2, "up "}, {3, "left right "}, {4, "down "}, {5, "up "}, {6, "left "}}},
+      {"a key twice in one frame's time",
+       {0, 4},
+       {{0.6, InputKey::Up}, {1.4, InputKey::Up}},
+       {{3, "up "}, {4, "up "}}},
       {"a stall, of which the game runs four frames",
        {0, 30},
-       {{5, InputKey::Up}, {15, InputKey::Left}, {25, InputKey::Right}, {30, InputKey::Down}},
+       {{4, InputKey::Up}, {12, InputKey::Left}, {21, InputKey::Right}, {29, InputKey::Down}},
        {{2, "up "}, {3, "left "}, {4, "right "}, {5, "down "}}},
-      {"a reload at the end of frame 2",
+      {"a reload at the end of frame 3",
        {0, 4},
        {{1.0, InputKey::Left}, {1.2, InputKey::Left}, {2.0, InputKey::Up}},
-       {{2, "left "}, {3, "up "}},
-       2},
+       {{3, "left "}, {4, "up "}},
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -63,7 +63,8 @@ struct InputPathTest : ::testing::Test {
 };
 
 TEST_F(InputPathTest, ReleasesBeforeAFrameAreReadOnceAKeyInTheGamesOrder) {
-  for (InputKey k : {InputKey::Up, InputKey::Left, InputKey::Up, InputKey::Down}) EXPECT_TRUE(path.KeyUp(k, 0));
+  for (InputKey k : {InputKey::Up, InputKey::Left, InputKey::Up, InputKey::Down})
+    EXPECT_TRUE(path.KeyUp(k, 0));
   EXPECT_TRUE(path.Busy());
   EXPECT_TRUE(path.Urgent());
   EXPECT_EQ(KeysOfFrames(3), (std::vector<std::string>{"leftupdown", "up", ""})) << "the second up waits";

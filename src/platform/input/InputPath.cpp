@@ -80,8 +80,8 @@ bool InputPath::KeyUp(InputKey key, double seconds) {
   }
   Key arrow{};
   if (!Arrow(key, arrow)) return false;
-  const auto same = std::count_if(releases_.begin(), releases_.end(),
-                                  [arrow](const Release& r) { return r.key == arrow; });
+  const auto same =
+      std::count_if(releases_.begin(), releases_.end(), [arrow](const Release& r) { return r.key == arrow; });
   if (static_cast<std::size_t>(same) < kMostWaitingPerKey) releases_.push_back({arrow, seconds});
   return true;
 }

@@ -37,15 +37,14 @@ int FrameDriver::Due(double nowSeconds) {
 
 void FrameDriver::Spread(int due, double realSeconds, double aheadBefore) {
   if (due < 2 || !(realSeconds > 0)) return;
-  // Frame k of these (from 1) has the game time k frames after the last one run, which was
-  // `aheadBefore` before the last call; it takes the releases of the time up to the next frame's.
-  // Game time runs with real time, slower only where the pacer dropped a stall: there the
-  // releases are spread evenly.
+  // Frame k of these (from 1) stands for the time k frames after the last one run, which was
+  // `aheadBefore` before the last call; it takes the releases that came by then. Game time runs
+  // with real time, slower only where the pacer dropped a stall: there they are spread evenly.
   const double gameSeconds = due * double{kFrameSeconds} + pacer_.accumulated() - aheadBefore;
   const double scale = realSeconds / gameSeconds;
   bounded_ = due - 1;
   for (int i = 0; i < bounded_; ++i) {
-    until_[static_cast<std::size_t>(i)] = last_ + ((i + 2) * double{kFrameSeconds} - aheadBefore) * scale;
+    until_[static_cast<std::size_t>(i)] = last_ + ((i + 1) * double{kFrameSeconds} - aheadBefore) * scale;
   }
 }
 

@@ -38,7 +38,8 @@ class FrameDriver {
   // on). After a rest one runs at once; a key release or a touch's end that waits runs one at
   // once, ahead of the clock by a frame at the most, so such input never waits for another drawn
   // frame. Releases that came since the last call go to the frames due by the game time they came
-  // at; those the last of them would leave waiting, it takes.
+  // at: each frame takes those that came by its own time, and the last also those that came
+  // since, so that none waits for the next drawn frame.
   int Due(double nowSeconds);
   // Seconds until the clock makes the next logic frame due.
   double SecondsToNextFrame() const { return pacer_.SecondsToNextFrame(); }
@@ -59,7 +60,9 @@ class FrameDriver {
  private:
   void LogicHalf(double until);
   // The releases the i-th of the frames due last may take: those before this time.
-  double Until(int i) const { return i < bounded_ ? until_[static_cast<std::size_t>(i)] : FrameInput::kAllWaiting; }
+  double Until(int i) const {
+    return i < bounded_ ? until_[static_cast<std::size_t>(i)] : FrameInput::kAllWaiting;
+  }
   void Spread(int due, double realSeconds, double aheadBefore);
   void Build(float width, float height, const DrawOptions& options);
 
