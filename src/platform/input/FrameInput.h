@@ -19,6 +19,8 @@ class FrameInput {
   // The frame just taken loaded another scene: releases that came before `until` were meant for
   // the old one.
   virtual void SceneLoaded(double /*until*/) {}
+  // When the oldest key release waiting came; kAllWaiting for none.
+  virtual double FirstReleaseWaiting() const { return kAllWaiting; }
   // Input waits for a frame: the loop must keep running frames.
   virtual bool Busy() const = 0;
   // A key release or a touch's end waits: it should not wait for the clock as well.

@@ -158,6 +158,12 @@ void InputPath::TakeFrame(InputFrame& frame, double until) {
   if (listener_ != nullptr) listener_->Frame(frame);
 }
 
+double InputPath::FirstReleaseWaiting() const {
+  double first = kAllWaiting;
+  for (const Release& r : releases_) first = std::min(first, r.at);
+  return first;
+}
+
 void InputPath::SceneLoaded(double until) {
   std::erase_if(releases_, [until](const Release& r) { return r.at < until; });
 }

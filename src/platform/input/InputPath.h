@@ -113,6 +113,7 @@ class InputPath final : public FrameInput {
   using FrameInput::TakeFrame;
   void TakeFrame(InputFrame& frame, double until) override;
   void SceneLoaded(double until) override;
+  double FirstReleaseWaiting() const override;
   bool Busy() const override {
     return !releases_.empty() || tracker_.Busy() || !presses_.empty() || !soon_.empty();
   }

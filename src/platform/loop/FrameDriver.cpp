@@ -26,6 +26,18 @@ int FrameDriver::Due(double nowSeconds) {
     pacer_.Reset();
     pacer_.Advance(kFrameSeconds / 2.0);
     due = 1;
+    // A release that woke it came a while ago (a page waits for its next animation frame): game
+    // time starts again when it came, so that the releases since go to frames of their own. The
+    // frame run at once is the first of them, half a frame after it came, as if one more frame
+    // of real time lay before.
+    const double woke = input_.FirstReleaseWaiting();
+    if (woke < nowSeconds) {
+      const double since =
+          std::min(nowSeconds - woke, (FramePacer::kMaxFramesPerDraw - 1) * double{kFrameSeconds});
+      due += pacer_.Advance(since);
+      last_ = nowSeconds - since;
+      Spread(due, since + kFrameSeconds, kFrameSeconds / 2.0);
+    }
   } else {
     due = pacer_.Advance(nowSeconds - last_);
     if (due == 0 && input_.Urgent() && pacer_.Borrow()) due = 1;
