@@ -25,7 +25,8 @@ bool ScriptedPlayer::Press(std::string_view operation) {
 
 void ScriptedPlayer::Release(Key key) {
   static_assert(static_cast<int>(InputKey::Down) == static_cast<int>(Key::Down), "the arrows come first");
-  path_.KeyUp(static_cast<InputKey>(key));
+  // No clock here: the next frame takes it, with the others given before it.
+  path_.KeyUp(static_cast<InputKey>(key), 0);
 }
 
 void ScriptedPlayer::Frames(long count) {

@@ -17,6 +17,7 @@ struct InputTest : SdlTest {
   InputRouter router{game.engine, GameBack};
   InputFrame frame;
   bool wanted = false;  // some event since the last Pump asked for a frame
+  double now = 0;       // the loop's clock when Pump takes the events, in seconds
 
   void SetUp() override {
     SdlTest::SetUp();
@@ -26,7 +27,7 @@ struct InputTest : SdlTest {
   void Pump() {
     wanted = false;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) wanted = router.Handle(e) || wanted;
+    while (SDL_PollEvent(&e)) wanted = router.Handle(e, now) || wanted;
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) {

@@ -105,7 +105,7 @@ TEST_F(InputTest, ClickOnTheThreeByThreeButtonStartsThatGame) {
       Push(e);
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) r.Handle(e);
+    while (SDL_PollEvent(&e)) r.Handle(e, 0);
     EXPECT_EQ(MenuController::ModeNum, 0) << "the press waits for the frame that ends the touch";
     InputFrame f;
     for (int i = 0; i < 3; ++i) {
@@ -216,7 +216,7 @@ TEST_F(InputTest, EscapeGoesBackOrQuits) {
     fresh.engine.LoadSceneNow(c.scene);
     if (c.openHelp) FindButton(fresh.scene(), "OpenHelp")->Press();
     SDL_Event e = KeyEvent(SDL_KEYUP, SDLK_ESCAPE);
-    EXPECT_TRUE(r.Handle(e));
+    EXPECT_TRUE(r.Handle(e, 0));
     InputFrame f;
     for (int i = 0; i < 3; ++i) {
       r.TakeFrame(f);
@@ -248,7 +248,7 @@ TEST_F(InputTest, LosingFocusEndsAHeldTouch) {
   Pump();
   Frames(2);
   EXPECT_FALSE(router.Busy()) << "a button held down needs no frames of its own";
-  EXPECT_TRUE(router.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST)));
+  EXPECT_TRUE(router.Handle(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), 0));
   EXPECT_TRUE(router.Busy()) << "the touch's cancelling waits for a frame";
   Frames(2);
   EXPECT_FALSE(router.Busy());
@@ -298,9 +298,9 @@ TEST_F(InputTest, TwoFingersKeepTheirOwnTouches) {
 
 TEST_F(InputTest, RedrawEventsAskForAFrame) {
   for (Uint8 what : {SDL_WINDOWEVENT_EXPOSED, SDL_WINDOWEVENT_SIZE_CHANGED, SDL_WINDOWEVENT_SHOWN}) {
-    EXPECT_TRUE(router.Handle(WindowEvent(what))) << int{what};
+    EXPECT_TRUE(router.Handle(WindowEvent(what), 0)) << int{what};
   }
-  EXPECT_FALSE(router.Handle(WindowEvent(SDL_WINDOWEVENT_MOVED)));
+  EXPECT_FALSE(router.Handle(WindowEvent(SDL_WINDOWEVENT_MOVED), 0));
 }
 
 }  // namespace

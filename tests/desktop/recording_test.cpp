@@ -114,7 +114,7 @@ TEST_F(RecordingTest, ASessionReplaysInVintrelSimToTheSameDump) {
     EXPECT_EQ(replayed, live + "\n");
   };
   moves(10);
-  KeyUp(SDLK_DOWN);  // two keys before one frame: one a frame, in arrival order
+  KeyUp(SDLK_DOWN);  // two keys before one frame: both in it, in the game's order
   KeyUp(SDLK_LEFT);
   Frames(20);
   Click("ReloadButton");
@@ -138,7 +138,7 @@ TEST_F(RecordingTest, ASessionReplaysInVintrelSimToTheSameDump) {
   for (const char* line :
        {"set HighScore3 40\n", "seed 20240611\n", "press OpenHelp\n", "press OnExitHelp\n", "press OnHelp\n",
         "press NextScene\n", "scene Menu\n", "press fThreStart\n", "press Relaod\n", "press Home\n",
-        "key down\nframe\nkey left\nframe\n", "touch -1 began ", "touch 1 began "}) {
+        "key left\nkey down\nframe\n", "touch -1 began ", "touch 1 began "}) {
     EXPECT_NE(script.find(line), std::string::npos) << "no \"" << line << "\" in\n" << script;
   }
   checkpoint("at the end");

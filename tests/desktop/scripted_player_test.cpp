@@ -25,11 +25,11 @@ struct ScriptedPlayerTest : InputTest {
 };
 
 TEST_F(ScriptedPlayerTest, AScriptReachesTheStateTheDriverReaches) {
-  // Presses, keys, a mouse drag and a finger swipe held over frames, a wait. (Two keys before one
-  // frame would differ: the window's path hands them on one a frame.)
+  // Presses, keys (two of them before one frame), a mouse drag and a finger swipe held over
+  // frames, a wait.
   const std::string script =
       "press OnModeSwitch\nframe 2\npress fThreStart\nframe\n"
-      "key left\nframe 24\nkey up\nframe\nkey right\nframe 30\n"
+      "key left\nframe 24\nkey up\nframe\nkey right\nframe 30\nkey down\nkey left\nframe 30\n"
       "touch -1 began 400 480\nframe\ntouch -1 moved 300 478\nframe\ntouch -1 ended 150 470\nframe 24\n"
       "touch 1 began 270 300\nframe\ntouch 1 stationary 270 300\nframe\ntouch 1 moved 272 700\nframe\n"
       "touch 1 ended 272 700\nframe 24\n# a comment, and a blank line\n\nkey down\nwait 0.5\n";

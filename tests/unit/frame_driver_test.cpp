@@ -1,11 +1,15 @@
 // The one frame loop: pacing, the order of a drawn frame, pictures presented only when new.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "GameFixture.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/InputPath.h"
 #include "platform/loop/FrameDriver.h"
 #include "platform/render/Components.h"
 
@@ -112,7 +116,7 @@ TEST_F(FrameDriverTest, TheEngineSaysItsFirstScheduledFrame) {
 struct Waiting final : FrameInput {
   int waiting = 0;
   int taken = 0;
-  void TakeFrame(InputFrame& frame) override {
+  void TakeFrame(InputFrame& frame, double) override {
     frame.Clear();
     if (waiting > 0) --waiting, ++taken;
   }
@@ -135,6 +139,101 @@ TEST_F(FrameDriverTest, ATouchEndStillWaitingAfterTheFramesDueRunsInOneMoreButOn
   EXPECT_EQ(waiting.taken, 3);
   EXPECT_FALSE(d.DrawnFrame(0, 540, 960));
   EXPECT_EQ(d.framesRun(), 0);
+}
+
+// A screen with no buttons and nowhere to go back to.
+struct Blank final : InputScreen {
+  std::uint64_t ButtonAt(Vec2, float, float, float) const override { return 0; }
+  const std::string* Operation(std::uint64_t) const override { return nullptr; }
+  void Press(std::uint64_t) override {}
+  BackTarget Back() const override { return {}; }
+  void LoadSceneNow(const std::string&) override {}
+};
+
+// Loads its scene again at the end of frame `at`.
+struct Reloader final : BehaviourBase<Reloader> {
+  FrameNo at = 0;
+  void Update() override {
+    if (engine().frame() == at) ReloadScene();
+  }
+};
+
+// The arrows each logic frame read, by frame number.
+struct KeysSeen final : EngineObserver {
+  std::map<FrameNo, std::string> keys;
+  void FrameStarting(const Engine& engine) override {
+    std::string k;
+    for (Key key : {Key::Left, Key::Right, Key::Up, Key::Down}) {
+      if (engine.input().GetKeyUp(key)) k += std::string(KeyName(key)) + " ";
+    }
+    if (!k.empty()) keys[engine.frame()] = k;
+  }
+};
+
+TEST_F(FrameDriverTest, AReleaseActsInTheLogicFrameOfTheTimeItCame) {
+  constexpr double kT = 1.0 / 60;
+  struct Case {
+    const char* name;
+    std::vector<double> draws;  // times of the drawn frames, in logic frames; the first after a rest
+    std::vector<std::pair<double, InputKey>> releases;
+    std::map<FrameNo, std::string> expected;
+    FrameNo reloadAt = 0;
+  };
+  // After the rest the clock starts half a frame in: frame 1 stands for the time -0.5, frame 2
+  // for 0.5, and so on; a frame takes what came after the one before it and by its own time.
+  const Case cases[] = {
+      {"a frame a draw",
+       {0, 1, 2, 3},
+       {{0.6, InputKey::Up}, {1.2, InputKey::Left}, {2.7, InputKey::Down}},
+       {{2, "up "}, {3, "left "}, {4, "down "}}},
+      {"four a draw",
+       {0, 4, 8},
+       {{0.2, InputKey::Up},
+        {1.0, InputKey::Right},
+        {1.2, InputKey::Left},
+        {2.0, InputKey::Down},
+        {3.9, InputKey::Up},
+        {4.1, InputKey::Left}},
+       {{2, "up "}, {3, "left right "}, {4, "down "}, {5, "up "}, {6, "left "}}},
+      {"a key twice in one frame's time",
+       {0, 4},
+       {{0.6, InputKey::Up}, {1.4, InputKey::Up}},
+       {{3, "up "}, {4, "up "}}},
+      {"a stall, of which the game runs four frames",
+       {0, 30},
+       {{4, InputKey::Up}, {12, InputKey::Left}, {21, InputKey::Right}, {29, InputKey::Down}},
+       {{2, "up "}, {3, "left "}, {4, "right "}, {5, "down "}}},
+      {"woken by a release that came a while before the first frame",
+       {0},
+       {{-2.5, InputKey::Left}, {-1.8, InputKey::Up}, {-0.6, InputKey::Right}},
+       {{1, "left "}, {2, "up "}, {3, "right "}}},
+      {"a reload at the end of frame 3",
+       {0, 4},
+       {{1.0, InputKey::Left}, {1.2, InputKey::Left}, {2.0, InputKey::Up}},
+       {{3, "left "}, {4, "up "}},
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine fresh{Services{settings, log, os, analytics}};
+    fresh.RegisterScene("Test", [&c](Scene& s) { s.Create("Dot").AddComponent<Reloader>().at = c.reloadAt; });
+    fresh.LoadSceneNow("Test");
+    Blank blank;
+    InputPath path{blank};
+    FrameDriver d{fresh, path};
+    KeysSeen seen;
+    fresh.AddObserver(&seen);
+    auto release = c.releases.begin();
+    for (const double draw : c.draws) {
+      for (; release != c.releases.end() && release->first <= draw; ++release) {
+        path.KeyUp(release->second, release->first * kT);
+      }
+      d.DrawnFrame(d.Due(draw * kT), 540, 960);
+    }
+    EXPECT_EQ(seen.keys, c.expected);
+    EXPECT_FALSE(path.Busy());
+    fresh.RemoveObserver(&seen);
+  }
 }
 
 TEST_F(FrameDriverTest, KeepsRunningWhileInputWaits) {

@@ -1,4 +1,4 @@
-// The shared input path on a stand-in screen: taps and swipes, the key queue, back.
+// The shared input path on a stand-in screen: taps and swipes, key releases, back.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -62,22 +62,56 @@ struct InputPathTest : ::testing::Test {
   }
 };
 
-TEST_F(InputPathTest, ReleasesComeOutOneAFrameInArrivalOrder) {
-  for (InputKey k : {InputKey::Up, InputKey::Left, InputKey::Up, InputKey::Down}) EXPECT_TRUE(path.KeyUp(k));
+TEST_F(InputPathTest, ReleasesBeforeAFrameAreReadOnceAKeyInTheGamesOrder) {
+  for (InputKey k : {InputKey::Up, InputKey::Left, InputKey::Up, InputKey::Down})
+    EXPECT_TRUE(path.KeyUp(k, 0));
   EXPECT_TRUE(path.Busy());
   EXPECT_TRUE(path.Urgent());
-  EXPECT_EQ(KeysOfFrames(5), (std::vector<std::string>{"up", "left", "up", "down", ""}));
+  EXPECT_EQ(KeysOfFrames(3), (std::vector<std::string>{"leftupdown", "up", ""})) << "the second up waits";
   EXPECT_FALSE(path.Busy());
   EXPECT_FALSE(path.Urgent());
 }
 
-TEST_F(InputPathTest, AReleaseWhileFiveWaitIsDropped) {
-  const InputKey keys[] = {InputKey::Left, InputKey::Right, InputKey::Up, InputKey::Down, InputKey::Left};
-  for (InputKey k : keys) path.KeyUp(k);
-  path.KeyUp(InputKey::Up);  // the sixth
-  EXPECT_EQ(KeysOfFrames(6), (std::vector<std::string>{"left", "right", "up", "down", "left", ""}));
-  path.KeyUp(InputKey::Down);  // room again
-  EXPECT_EQ(KeysOfFrames(1), (std::vector<std::string>{"down"}));
+TEST_F(InputPathTest, AFrameTakesTheReleasesThatCameBeforeItsTime) {
+  path.KeyUp(InputKey::Left, 0.010);
+  path.KeyUp(InputKey::Right, 0.020);
+  path.KeyUp(InputKey::Up, 0.030);
+  std::vector<std::string> keys;
+  for (double until : {0.015, 0.025, 0.025, FrameInput::kAllWaiting}) {
+    path.TakeFrame(frame, until);
+    std::string k;
+    for (Key key : {Key::Left, Key::Right, Key::Up, Key::Down}) {
+      if (frame.GetKeyUp(key)) k += KeyName(key);
+    }
+    keys.push_back(k);
+  }
+  EXPECT_EQ(keys, (std::vector<std::string>{"left", "right", "", "up"}));
+}
+
+TEST_F(InputPathTest, AReleaseWhileEightOfItsKeyWaitIsDropped) {
+  for (int i = 0; i < 9; ++i) path.KeyUp(InputKey::Up, 0);
+  path.KeyUp(InputKey::Left, 0);  // another key is not held up
+  std::vector<std::string> expected{"leftup"};
+  expected.insert(expected.end(), 7, "up");
+  expected.emplace_back();
+  EXPECT_EQ(KeysOfFrames(9), expected);
+}
+
+TEST_F(InputPathTest, ASceneLoadLeavesNoReleaseOfTheOldSceneWaiting) {
+  path.KeyUp(InputKey::Left, 0.010);
+  path.KeyUp(InputKey::Left, 0.020);
+  path.KeyUp(InputKey::Up, 0.050);  // after the frame that loads
+  path.TakeFrame(frame, 0.030);
+  EXPECT_TRUE(frame.GetKeyUp(Key::Left));
+  path.SceneLoaded(0.030);
+  EXPECT_EQ(KeysOfFrames(2), (std::vector<std::string>{"up", ""}));
+
+  // Back loads a scene between two frames: everything waiting came before it.
+  path.KeyUp(InputKey::Down, 0.100);
+  screen.back = {0, "Menu"};
+  path.KeyUp(InputKey::Escape, 0.100);
+  path.KeyUp(InputKey::Right, 0.100);
+  EXPECT_EQ(KeysOfFrames(2), (std::vector<std::string>{"right", ""}));
 }
 
 TEST_F(InputPathTest, TapPressesItsButtonJustBeforeTheFrameThatEndsIt) {
@@ -144,16 +178,16 @@ TEST_F(InputPathTest, BackPressesItsButtonOrLoadsItsSceneOrAsksToLeave) {
   Heard heard;
   path.SetListener(&heard);
   screen.back = {2, {}};
-  path.KeyUp(InputKey::Escape);
+  path.KeyUp(InputKey::Escape, 0);
   screen.back = {0, "Menu"};
-  path.KeyUp(InputKey::Escape);
+  path.KeyUp(InputKey::Escape, 0);
   EXPECT_EQ(screen.done, (std::vector<std::string>{"press Right", "scene Menu"}));
   EXPECT_EQ(heard.said, (std::vector<std::string>{"pressed Right", "loading Menu"}));
   EXPECT_FALSE(path.leaveAsked());
   screen.back = {};
-  path.KeyUp(InputKey::Escape);
+  path.KeyUp(InputKey::Escape, 0);
   EXPECT_TRUE(path.leaveAsked());
-  EXPECT_FALSE(path.KeyUp(InputKey::Tab)) << "not routed yet";
+  EXPECT_FALSE(path.KeyUp(InputKey::Tab, 0)) << "not routed yet";
 }
 
 }  // namespace

@@ -19,12 +19,13 @@ test("a game played in the page replays in vintrel-sim to the same dump", async 
   };
   const script = [`seed ${seed}`, "scene Menu"];
   let simFrame = 0;
-  // Keys released before a frame reach the game one a frame, in the order they came.
+  // Keys released before a frame all reach the game in it, as the driver's `key` lines before a
+  // `frame` do.
   const keys = [];
   const catchUp = async () => {
     const now = (await state(page)).frame;
-    while (keys.length > 0 && simFrame < now) {
-      script.push(`key ${keys.shift()}`, "frame 1");
+    if (keys.length > 0 && simFrame < now) {
+      script.push(...keys.splice(0).map((k) => `key ${k}`), "frame 1");
       simFrame += 1;
     }
     if (now > simFrame) script.push(`frame ${now - simFrame}`);

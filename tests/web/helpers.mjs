@@ -238,6 +238,10 @@ export const handClock = () => {
     waiting.splice(0).forEach((callback) => callback(ms));
   };
   window.__waiting = () => waiting.length + timers.length;
+  // The clock moves on between two animation frames: an event that comes now comes at `ms`.
+  window.__clock = (ms) => {
+    now = Math.max(now, ms);
+  };
 };
 
 export function picture(name) {

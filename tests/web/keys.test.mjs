@@ -1,5 +1,6 @@
-// Key releases on the page, with frames on a clock the test turns: none lost, none reordered, one
-// a logic frame; and input that waits is taken by the very next animation frame.
+// Key releases on the page, with frames on a clock the test turns: each acts in the logic frame of
+// the time it came, where the game reads each key once in its own order; none is lost, none acts
+// on a scene loaded after it; and input that waits is taken by the very next animation frame.
 import assert from "node:assert/strict";
 import {test} from "node:test";
 
@@ -33,6 +34,7 @@ async function gameOnHandClock(seed, grid, hz) {
   phone.now = () => ms;
   phone.runTo = async (t) => {
     while (ms + 1000 / hz <= t) await phone.frame();
+    await page.evaluate((at) => window.__clock(at), t);
   };
   await phone.frames(hz / 2);
   const start = {3: "fThreStart", 4: "FourStart", 5: "FiveStart"}[grid];
@@ -48,18 +50,21 @@ async function gameOnHandClock(seed, grid, hz) {
 const keyLines = (script) => script.split("\n").filter((l) => l.startsWith("key ")).map((l) => l.slice(4));
 const KEY = {left: "ArrowLeft", right: "ArrowRight", up: "ArrowUp", down: "ArrowDown"};
 
-test("two releases before one frame come out in arrival order in two frames", async () => {
+test("two releases before one frame are read in that frame in the game's order, as the driver reads them", async () => {
   const {context, page, errors, frame} = await gameOnHandClock(5, 3, 60);
   const first = liveCircles(await state(page))[0].id;
   const at = async () => (await state(page)).circles.find((c) => c.id === first).position;
   await page.keyboard.press("ArrowUp");
   await page.keyboard.press("ArrowLeft");
   await frame();
-  assert.deepEqual(await at(), [0, 1, 0], "up first");
-  await frame();
-  assert.deepEqual(await at(), [-1, 1, 0], "then left");
-  const script = await page.evaluate(() => window.vintrelRecording());
-  assert.match(script, /key up\nframe\nkey left\nframe\n/);
+  assert.deepEqual(await at(), [-1, 1, 0], "left, then up");
+  const {script, dump} = await page.evaluate(() => ({script: window.vintrelRecording(), dump: window.vintrelStateText()}));
+  assert.match(script, /\nkey left\nkey up\nframe\n/);
+  if (built(wasmSim)) {
+    assert.equal(runSim(wasmSim, script + "dump\n"), dump + "\n", "the recording replays");
+    const asGiven = script.replace("key left\nkey up\n", "key up\nkey left\n");
+    assert.equal(runSim(wasmSim, asGiven + "dump\n"), dump + "\n", "the driver given up, then left");
+  }
   noErrors(errors);
   await context.close();
 });
@@ -67,7 +72,8 @@ test("two releases before one frame come out in arrival order in two frames", as
 test("20 releases, one every 30 ms, make 20 moves in the order given", async () => {
   const order = ["left", "up", "up", "right", "down", "left", "left", "down", "right", "up",
                  "down", "down", "left", "right", "right", "up", "left", "down", "up", "right"];
-  // A 60 Hz screen, and a slow one on which releases pile up between two animation frames.
+  // A 60 Hz screen, and a slow one on which an animation frame runs several logic frames: the
+  // releases between two are spread over them by the time they came.
   for (const hz of [60, 20]) {
     const {context, page, errors, frames, runTo, now} = await gameOnHandClock(12, 5, hz);
     const start = now();
@@ -85,13 +91,48 @@ test("20 releases, one every 30 ms, make 20 moves in the order given", async () 
   }
 });
 
-test("a release that arrives while five wait is dropped", async () => {
+test("200 releases of one key, 20 ms apart, each reach the game", async () => {
+  const {context, page, errors, frames, runTo, now} = await gameOnHandClock(3, 4, 60);
+  const start = now();
+  for (let i = 0; i < 200; ++i) {
+    await runTo(start + 20 * i);
+    await page.keyboard.press("ArrowLeft");
+  }
+  await frames(60);
+  const {script, dump} = await page.evaluate(() => ({script: window.vintrelRecording(), dump: window.vintrelStateText()}));
+  assert.equal(keyLines(script).length, 200, "200 keys in the recording");
+  if (built(wasmSim)) assert.equal(runSim(wasmSim, script + "dump\n"), dump + "\n", "the recording replays");
+  noErrors(errors);
+  await context.close();
+});
+
+test("releases that come together are all read, each key once a frame", async () => {
   const {context, page, errors, frames} = await gameOnHandClock(7, 4, 60);
-  const keys = ["left", "up", "right", "down", "left", "up"];
-  for (const k of keys) await page.keyboard.press(KEY[k]);
+  for (const k of ["left", "up", "right", "down", "left", "up"]) await page.keyboard.press(KEY[k]);
   await frames(10);
   const script = await page.evaluate(() => window.vintrelRecording());
-  assert.deepEqual(keyLines(script), keys.slice(0, 5));
+  assert.match(script, /\nkey left\nkey right\nkey up\nkey down\nframe\nkey left\nkey up\nframe\n/);
+  assert.equal(keyLines(script).length, 6);
+  noErrors(errors);
+  await context.close();
+});
+
+test("no release acts on a scene loaded after it", async () => {
+  // Play again is tapped and left released three times in one go: one a frame, the touch's
+  // beginning and its end (which presses the button and reloads at the frame's end); the third is
+  // the old game's, and goes with it.
+  const {context, page, errors, frames} = await gameOnHandClock(8, 4, 60);
+  const fresh = liveCircles(await state(page)).map((c) => c.position);
+  const b = await button(page, "Relaod");
+  await page.touchscreen.tap(b.x, b.y);
+  for (let i = 0; i < 3; ++i) await page.keyboard.press("ArrowLeft");
+  await frames(30);
+  const s = await state(page);
+  assert.deepEqual(liveCircles(s).map((c) => c.position), fresh, "the new game's board did not move");
+  const {script, dump} = await page.evaluate(() => ({script: window.vintrelRecording(), dump: window.vintrelStateText()}));
+  assert.match(script, /press Relaod\n/);
+  assert.equal(keyLines(script).length, 2);
+  if (built(wasmSim)) assert.equal(runSim(wasmSim, script + "dump\n"), dump + "\n", "the recording replays");
   noErrors(errors);
   await context.close();
 });

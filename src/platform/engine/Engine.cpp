@@ -44,6 +44,7 @@ void Engine::LoadSceneNow(const std::string& name) {
   scheduler_.Clear();
   scene_.reset();
   scene_ = std::make_unique<Scene>(*this, name);
+  ++scenesLoaded_;
   it->second(*scene_);
   scene_->live_ = true;
   // Objects in order; a start may create or switch on others, which then start at once.

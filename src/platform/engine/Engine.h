@@ -75,6 +75,8 @@ class Engine {
   void RemoveObserver(EngineObserver* observer) { std::erase(observers_, observer); }
 
   Scene* scene() const { return scene_.get(); }
+  // Scenes loaded so far: a change tells a new scene even where the old one's memory is reused.
+  std::uint64_t scenesLoaded() const { return scenesLoaded_; }
   FrameNo frame() const { return frame_; }
   double time() const { return FrameTime(frame_); }
   const InputFrame& input() const { return input_; }
@@ -134,6 +136,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::optional<std::string> requested_;
   FrameNo frame_ = 0;
+  std::uint64_t scenesLoaded_ = 0;
   std::uint64_t nextId_ = 1;
   std::uint64_t nextExtraId_ = kFirstExtraObjectId;
   InputFrame input_;

@@ -40,6 +40,8 @@ class FramePacer {
     return frames;
   }
   void Reset() { accumulated_ = 0; }
+  // Time since the last frame due (below zero: a borrowed frame runs ahead of it).
+  double accumulated() const { return accumulated_; }
   // One frame now, ahead of real time, for input that should not wait; never more than one
   // frame ahead, so the game does not run faster while input keeps coming.
   bool Borrow() {

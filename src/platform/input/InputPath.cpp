@@ -73,14 +73,16 @@ void InputPath::CancelAll() {
   pointers_.clear();
 }
 
-bool InputPath::KeyUp(InputKey key) {
+bool InputPath::KeyUp(InputKey key, double seconds) {
   if (key == InputKey::Escape) {
     GoBack();
     return true;
   }
   Key arrow{};
   if (!Arrow(key, arrow)) return false;
-  if (keys_.size() < kMostKeysWaiting) keys_.push_back(arrow);
+  const auto same =
+      std::count_if(releases_.begin(), releases_.end(), [arrow](const Release& r) { return r.key == arrow; });
+  if (static_cast<std::size_t>(same) < kMostWaitingPerKey) releases_.push_back({arrow, seconds});
   return true;
 }
 
@@ -108,6 +110,8 @@ void InputPath::GoBack() {
     // can load it too.
     if (listener_ != nullptr) listener_->LoadingScene(back.scene);
     screen_.LoadSceneNow(back.scene);
+    // Every release waiting came before the new scene.
+    releases_.clear();
   } else {
     leave_ = true;
   }
@@ -132,11 +136,17 @@ void InputPath::RunPresses(const InputFrame& frame) {
   }
 }
 
-void InputPath::TakeFrame(InputFrame& frame) {
+void InputPath::TakeFrame(InputFrame& frame, double until) {
   frame.Clear();
-  if (!keys_.empty()) {
-    frame.Release(keys_.front());
-    keys_.erase(keys_.begin());
+  // The game reads each key once a frame: a key's second release stays for the next frame
+  // rather than be lost.
+  for (auto r = releases_.begin(); r != releases_.end();) {
+    if (r->at < until && !frame.GetKeyUp(r->key)) {
+      frame.Release(r->key);
+      r = releases_.erase(r);
+    } else {
+      ++r;
+    }
   }
   tracker_.Emit(frame);
   if (!presses_.empty()) RunPresses(frame);
@@ -146,6 +156,16 @@ void InputPath::TakeFrame(InputFrame& frame) {
     for (const std::uint64_t id : soon) PressButton(id);
   }
   if (listener_ != nullptr) listener_->Frame(frame);
+}
+
+double InputPath::FirstReleaseWaiting() const {
+  double first = kAllWaiting;
+  for (const Release& r : releases_) first = std::min(first, r.at);
+  return first;
+}
+
+void InputPath::SceneLoaded(double until) {
+  std::erase_if(releases_, [until](const Release& r) { return r.at < until; });
 }
 
 }  // namespace vintrel

@@ -62,12 +62,14 @@ class InputListener {
 // pointers (the mouse is one more finger) become the touch list; a touch that starts and ends on
 // the same button without travelling beyond kSwipeTravel presses it, just before the logic frame
 // whose touches show the touch ended (so a scene the button opens never sees that touch), and one
-// that travels is a swipe and presses nothing; arrow releases wait in arrival order and the game
-// gets one a logic frame; Escape goes back.
+// that travels is a swipe and presses nothing; an arrow's release, stamped with the time it came,
+// goes to the logic frame of that time, where the game reads each key once (a second release of
+// the key waits for the frame after); Escape goes back.
 class InputPath final : public FrameInput {
  public:
-  // Releases waiting at the most; one more is dropped, so a jammed key cannot queue seconds of moves.
-  static constexpr std::size_t kMostKeysWaiting = 5;
+  // Releases of one key waiting at the most; one more is dropped, so a jammed key cannot queue
+  // seconds of moves. Nobody releases a key twice in a frame: only a stalled loop lets them pile up.
+  static constexpr std::size_t kMostWaitingPerKey = 8;
 
   explicit InputPath(InputScreen& screen) : screen_(screen) {}
 
@@ -90,8 +92,9 @@ class InputPath final : public FrameInput {
   bool Holds(int finger) const;
   bool holdsAny() const { return !pointers_.empty(); }
 
-  // A key's release; false when it means nothing here.
-  bool KeyUp(InputKey key);
+  // A key's release at `seconds` on the clock the frame loop runs by; false when it means nothing
+  // here.
+  bool KeyUp(InputKey key, double seconds);
   // A key's press (or its repeat): Tab and Shift+Tab move the keyboard focus; Enter and Space
   // press the focused button in the next frame, as a tap on it would. False when it means nothing.
   bool KeyDown(InputKey key, bool shift, bool repeat);
@@ -107,11 +110,14 @@ class InputPath final : public FrameInput {
   // Back found nowhere to go: a front end that can close, closes.
   bool leaveAsked() const { return leave_; }
 
-  void TakeFrame(InputFrame& frame) override;
+  using FrameInput::TakeFrame;
+  void TakeFrame(InputFrame& frame, double until) override;
+  void SceneLoaded(double until) override;
+  double FirstReleaseWaiting() const override;
   bool Busy() const override {
-    return !keys_.empty() || tracker_.Busy() || !presses_.empty() || !soon_.empty();
+    return !releases_.empty() || tracker_.Busy() || !presses_.empty() || !soon_.empty();
   }
-  bool Urgent() const override { return !keys_.empty() || tracker_.EndWaiting(); }
+  bool Urgent() const override { return !releases_.empty() || tracker_.EndWaiting(); }
   bool TouchEndWaits() const override { return tracker_.EndWaiting(); }
 
  private:
@@ -125,6 +131,10 @@ class InputPath final : public FrameInput {
     int finger;
     std::uint64_t button;
   };
+  struct Release {
+    Key key;
+    double at;  // seconds on the loop's clock
+  };
   Pointer* Find(int finger);
   void Travel(Pointer& p, Vec2 at);
   void GoBack();
@@ -137,7 +147,7 @@ class InputPath final : public FrameInput {
   TouchTracker tracker_;
   std::vector<Pointer> pointers_;
   std::vector<Press> presses_;       // taps whose end the game has not seen yet
-  std::vector<Key> keys_;            // releases waiting, oldest first
+  std::vector<Release> releases_;    // waiting, oldest first
   std::vector<std::uint64_t> soon_;  // buttons pressed by the keyboard, for the next frame
   std::uint64_t focus_ = 0;          // object id of the button the keyboard reached
   bool leave_ = false;

@@ -15,7 +15,9 @@ bool FrameDriver::Idle() const {
 }
 
 int FrameDriver::Due(double nowSeconds) {
+  const double aheadBefore = pacer_.accumulated();
   int due = 0;
+  bounded_ = 0;
   if (resting_) {
     // Time spent idle is no game time: the input that woke the loop is handled now. The clock then
     // starts half a frame in, so that on a 60 Hz screen the jitter of the frame times never falls
@@ -24,25 +26,56 @@ int FrameDriver::Due(double nowSeconds) {
     pacer_.Reset();
     pacer_.Advance(kFrameSeconds / 2.0);
     due = 1;
+    // A release that woke it came a while ago (a page waits for its next animation frame): game
+    // time starts again when it came, so that the releases since go to frames of their own. The
+    // frame run at once is the first of them, half a frame after it came, as if one more frame
+    // of real time lay before.
+    const double woke = input_.FirstReleaseWaiting();
+    if (woke < nowSeconds) {
+      const double since =
+          std::min(nowSeconds - woke, (FramePacer::kMaxFramesPerDraw - 1) * double{kFrameSeconds});
+      due += pacer_.Advance(since);
+      last_ = nowSeconds - since;
+      Spread(due, since + kFrameSeconds, kFrameSeconds / 2.0);
+    }
   } else {
     due = pacer_.Advance(nowSeconds - last_);
     if (due == 0 && input_.Urgent() && pacer_.Borrow()) due = 1;
+    Spread(due, nowSeconds - last_, aheadBefore);
   }
   last_ = nowSeconds;
   return due;
 }
 
-void FrameDriver::LogicHalf() {
-  input_.TakeFrame(frame_);
+void FrameDriver::Spread(int due, double realSeconds, double aheadBefore) {
+  if (due < 2 || !(realSeconds > 0)) return;
+  // Frame k of these (from 1) stands for the time k frames after the last one run, which was
+  // `aheadBefore` before the last call; it takes the releases that came by then. Game time runs
+  // with real time, slower only where the pacer dropped a stall: there they are spread evenly.
+  const double gameSeconds = due * double{kFrameSeconds} + pacer_.accumulated() - aheadBefore;
+  const double scale = realSeconds / gameSeconds;
+  bounded_ = due - 1;
+  for (int i = 0; i < bounded_; ++i) {
+    until_[static_cast<std::size_t>(i)] = last_ + ((i + 1) * double{kFrameSeconds} - aheadBefore) * scale;
+  }
+}
+
+void FrameDriver::LogicHalf(double until) {
+  const std::uint64_t loads = engine_.scenesLoaded();
+  input_.TakeFrame(frame_, until);
   engine_.TickLogic(frame_);
+  // A release that came after the switch, in the frames still due, is the new scene's.
+  if (engine_.scenesLoaded() != loads) input_.SceneLoaded(until);
   if (notice_ != nullptr) notice_->LogicFrame();
 }
 
 void FrameDriver::RunFrames(long count) {
   for (long i = 0; i < count; ++i) {
-    LogicHalf();
+    LogicHalf(i + 1 == count ? FrameInput::kAllWaiting
+                             : Until(static_cast<int>(std::min<long>(i, FramePacer::kMaxFramesPerDraw))));
     engine_.FinishFrame();
   }
+  bounded_ = 0;
 }
 
 void FrameDriver::Build(float width, float height, const DrawOptions& options) {
@@ -63,13 +96,13 @@ bool FrameDriver::DrawnFrame(int due, float width, float height, const DrawOptio
   // Between logic frames nothing draws differently.
   if (due == 0 && !invalid_) return false;
   for (int i = 0; i < due; ++i) {
-    LogicHalf();
+    LogicHalf(i + 1 == due ? FrameInput::kAllWaiting : Until(i));
     // A touch that went down and up since the last frame began in this one: its end, which the
-    // player waits to see answered, runs at once in one more, ahead of the clock. (Releases
-    // still come one a logic frame, each in a drawn frame of its own.)
+    // player waits to see answered, runs at once in one more, ahead of the clock.
     if (i + 1 == due && input_.TouchEndWaits() && pacer_.Borrow()) ++due;
     if (i + 1 < due) engine_.FinishFrame();
   }
+  bounded_ = 0;
   framesRun_ = due;
   Build(width, height, options);
   if (due > 0) engine_.FinishFrame();

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "platform/engine/FrameClock.h"
 #include "platform/input/FrameInput.h"
 #include "platform/input/Input.h"
@@ -32,9 +34,12 @@ class FrameDriver {
   // The loop slept, or is about to: the next Due starts the clock again, so the game does not
   // fast-forward through the rest.
   void Rest() { resting_ = true; }
-  // Logic frames due at `nowSeconds` (any fixed origin). After a rest one runs at once; a key
-  // release or a touch's end that waits runs one at once, ahead of the clock by a frame at the
-  // most, so such input never waits for another drawn frame.
+  // Logic frames due at `nowSeconds` (any fixed origin, the one the input's releases are stamped
+  // on). After a rest one runs at once; a key release or a touch's end that waits runs one at
+  // once, ahead of the clock by a frame at the most, so such input never waits for another drawn
+  // frame. Releases that came since the last call go to the frames due by the game time they came
+  // at: each frame takes those that came by its own time, and the last also those that came
+  // since, so that none waits for the next drawn frame.
   int Due(double nowSeconds);
   // Seconds until the clock makes the next logic frame due.
   double SecondsToNextFrame() const { return pacer_.SecondsToNextFrame(); }
@@ -53,7 +58,12 @@ class FrameDriver {
   void Invalidate() { invalid_ = true; }
 
  private:
-  void LogicHalf();
+  void LogicHalf(double until);
+  // The releases the i-th of the frames due last may take: those before this time.
+  double Until(int i) const {
+    return i < bounded_ ? until_[static_cast<std::size_t>(i)] : FrameInput::kAllWaiting;
+  }
+  void Spread(int due, double realSeconds, double aheadBefore);
   void Build(float width, float height, const DrawOptions& options);
 
   Engine& engine_;
@@ -65,6 +75,9 @@ class FrameDriver {
   DrawList shown_;  // on the screen
   DrawList next_;
   double last_ = 0;
+  // Where the releases' times divide the frames due, for all but the last of them.
+  std::array<double, FramePacer::kMaxFramesPerDraw> until_{};
+  int bounded_ = 0;
   bool resting_ = true;
   int framesRun_ = 0;
   bool invalid_ = true;

@@ -58,14 +58,14 @@ int InputRouter::FingerId(const SDL_TouchFingerEvent& e) const {
   return 0;
 }
 
-bool InputRouter::OnKey(const SDL_KeyboardEvent& e) {
+bool InputRouter::OnKey(const SDL_KeyboardEvent& e, double seconds) {
   InputKey key{};
   if (!KeyOf(e.keysym.sym, key)) return false;
   if (e.type == SDL_KEYDOWN) {
     if ((e.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return false;
     return path_.KeyDown(key, (e.keysym.mod & KMOD_SHIFT) != 0, e.repeat != 0);
   }
-  return path_.KeyUp(key);
+  return path_.KeyUp(key, seconds);
 }
 
 bool InputRouter::OnWindow(const SDL_WindowEvent& e) {
@@ -88,14 +88,14 @@ bool InputRouter::OnWindow(const SDL_WindowEvent& e) {
   }
 }
 
-bool InputRouter::Handle(const SDL_Event& e) {
+bool InputRouter::Handle(const SDL_Event& e, double seconds) {
   switch (e.type) {
     case SDL_QUIT:
       quit_ = true;
       return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-      return OnKey(e.key);
+      return OnKey(e.key, seconds);
     case SDL_MOUSEBUTTONDOWN:
       if (!LeftMouse(e.button)) return false;
       path_.Down(kMouseFinger, FromWindow(e.button.x, e.button.y));

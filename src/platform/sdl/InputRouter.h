@@ -33,8 +33,9 @@ class InputRouter {
   void SetViewport(const Viewport& viewport);
   const Viewport& viewport() const { return viewport_; }
 
-  // Takes one event; true when it needs a frame (game input, a press, a redraw, quitting).
-  bool Handle(const SDL_Event& event);
+  // Takes one event off SDL's queue at `seconds` on the frame loop's clock, the time a key's
+  // release is stamped with; true when it needs a frame (game input, a press, a redraw, quitting).
+  bool Handle(const SDL_Event& event, double seconds);
   InputPath& path() { return path_; }
   // The input of the next logic frame.
   void TakeFrame(InputFrame& frame) { path_.TakeFrame(frame); }
@@ -52,7 +53,7 @@ class InputRouter {
     SDL_FingerID finger;
     int id;
   };
-  bool OnKey(const SDL_KeyboardEvent& key);
+  bool OnKey(const SDL_KeyboardEvent& key, double seconds);
   bool OnWindow(const SDL_WindowEvent& window);
   int FingerId(const SDL_TouchFingerEvent& e) const;
   Vec2 FromWindow(int x, int y) const;

@@ -68,7 +68,9 @@ bool WindowLoop::Dispatch(const SDL_Event& e) {
   } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
     driver_.Invalidate();
   }
-  return router_.Handle(e);
+  // SDL's own stamp is when it read the event, in whole milliseconds, seldom much before now: the
+  // time it is taken off the queue serves, on the clock the frames run by.
+  return router_.Handle(e, Now());
 }
 
 void WindowLoop::Run() {

@@ -1,5 +1,7 @@
 #include "platform/web/WebInput.h"
 
+#include <emscripten/emscripten.h>
+
 #include <algorithm>
 #include <iterator>
 
@@ -35,8 +37,13 @@ void WebInput::FollowHistory() const {
 }
 
 void WebInput::Back() {
-  path_.KeyUp(InputKey::Escape);
+  path_.KeyUp(InputKey::Escape, Now());
   Wake();
+}
+
+double WebInput::Now() {
+  // The clock of the animation frames' times, which the loop runs the frames by.
+  return emscripten_get_now() / 1000.0;
 }
 
 Vec2 WebInput::At(double cssX, double cssY) {
@@ -92,7 +99,7 @@ bool WebInput::Key(bool down, int code, bool shift, bool repeat) {
   if (!InputPath::Handles(key)) return false;
   // A key the game takes on its release keeps the page from scrolling on its press too.
   if (down) return true;
-  if (!path_.KeyUp(key)) return false;
+  if (!path_.KeyUp(key, Now())) return false;
   Wake();
   return true;
 }

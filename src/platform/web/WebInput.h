@@ -43,6 +43,8 @@ class WebInput {
 
  private:
   Vec2 At(double cssX, double cssY);
+  // Seconds on the page's clock, as the loop gives the driver.
+  static double Now();
   void Wake() const {
     if (wake_) wake_();
   }
