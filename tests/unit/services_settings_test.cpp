@@ -81,12 +81,13 @@ TEST(FileSettingsStore, AnUnchangedValueIsNotWrittenAgain) {
   RecordingLog log;
   FileSettingsStore store(file, log);
   store.SetInt("HighScore3", 7);
-  // Someone else's bytes in the file show whether the store wrote it again.
-  WriteText(file, "marker");
+  // Another instance's save, holding the same value, shows whether the store wrote it again.
+  const std::string other = "vintrel-settings 1\nHighScore3 7\nSound 0\n";
+  WriteText(file, other);
   store.SetInt("HighScore3", 7);
-  EXPECT_EQ(ReadText(file), "marker");
+  EXPECT_EQ(ReadText(file), other);
   store.SetInt("HighScore3", 8);
-  EXPECT_EQ(ReadText(file), "vintrel-settings 1\nHighScore3 8\n");
+  EXPECT_EQ(ReadText(file), "vintrel-settings 1\nHighScore3 8\nSound 0\n");
 }
 
 TEST(FileSettingsStore, AKeyTheFileCannotHoldStaysInMemoryAndTheFileStaysClean) {

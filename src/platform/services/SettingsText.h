@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services/BestKeys.h"
+
 namespace vintrel {
 
 // The settings file's text: a first line "vintrel-settings 1", then one "key value" line per entry,
@@ -22,6 +24,7 @@ struct ParsedSettings {
 
 // Reads what it can: a bad header, a junk line or a cut-off last line mark the text damaged but never
 // hide the good lines around them.
-ParsedSettings ParseSettings(std::string_view text);
+// Of a key's repeated lines the last counts, and of a best's the highest.
+ParsedSettings ParseSettings(std::string_view text, const BestKeys& bests = BestKeys());
 
 }  // namespace vintrel
