@@ -55,6 +55,15 @@ void GameMg::Start() {
   services().analytics.GameStart(m->startLevel);
 }
 
+void GameMg::ShowStoredBest() {
+  const GridMode* m = FindGridMode(ModeNumber);
+  if (m == nullptr) return;
+  const int stored = StoredBest(services().settings, m->bestKey);
+  if (stored <= *m->best) return;
+  *m->best = stored;
+  if (HighScoreT) HighScoreT->text = Label("Best", stored);
+}
+
 void GameMg::Update() {
   if (Blocks::deactivated) ScoringPass();
   const GridMode* m = FindGridMode(ModeNumber);
