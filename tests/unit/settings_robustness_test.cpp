@@ -10,6 +10,7 @@
 
 #include "board/BoardAccess.h"
 #include "game/GameMg.h"
+#include "game/GridModes.h"
 #include "game/LaunchState.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/DrawList.h"
@@ -19,6 +20,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/OsBridge.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/services/SettingsText.h"
 #include "scenes/Scenes.h"
 #include "services_test_folder.h"
 
@@ -70,6 +72,7 @@ class Launch {
     next_.Clear();
   }
 
+  const Scene& Loaded() const { return *engine_.scene(); }
   GameMg& Manager() { return *engine_.scene()->Find("GameManager")->GetComponent<GameMg>(); }
   std::string BestLabel() { return Manager().HighScoreT->text; }
   std::size_t Listed() {
@@ -224,6 +227,38 @@ TEST(DamagedSettingsFile, AReadableBestIsKeptThroughALowerGameAndGoingHome) {
   FileSettingsStore reopened(file, again);
   EXPECT_EQ(reopened.GetInt("HighScore3"), 500);
   EXPECT_EQ(reopened.GetInt("HighScore4"), 77);
+}
+
+// Two windows on one settings file: what one stores is the best the other's menu and game show, and
+// the other's lower score, started on the old best, leaves it.
+TEST(SharedSettingsFile, TheOtherWindowsBestShowsAndALowerScoreLeavesIt) {
+  TestFolder folder;
+  const fs::path file = folder / "settings.txt";
+  RecordingLog log;
+  FileSettingsStore first(file, log, {}, GridBestKeys());
+  FileSettingsStore second(file, log, {}, GridBestKeys());
+  Launch early(first);
+  early.StartGame();
+  EXPECT_EQ(early.BestLabel(), Best(0));
+  int best = 0;
+  {
+    Launch late(second);
+    late.StartGame();
+    late.PlayToTheEnd();
+    best = late.Manager().Score;
+    ASSERT_GT(best, 1);
+  }
+  early.PlayUntilScore(1);
+  ASSERT_LT(early.Manager().Score, best);
+  early.Press("Home");
+  early.Frame();
+  EXPECT_EQ(ParseSettings(ReadText(file)).values["HighScore3"], best);
+  const GameObject* label = early.Loaded().Find("HighScore3");
+  ASSERT_NE(label, nullptr) << "no best on the menu";
+  EXPECT_EQ(label->GetComponent<ScreenText>()->text, "BEST " + std::to_string(best));
+  early.Press("fThreStart");
+  early.Frame();
+  EXPECT_EQ(early.BestLabel(), Best(best));
 }
 
 // Where the file cannot be written at all, the game still plays and keeps a new best for the run.

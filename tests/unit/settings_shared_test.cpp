@@ -94,7 +94,8 @@ TEST(SharedSettingsFile, TwoInstancesRaisingOneBestNeverLowerItAndEndWithTheHigh
       std::mt19937 random(static_cast<unsigned>(p + 1));
       int seen = 0;
       for (int round = 0; round < kRounds; ++round) {
-        const int score = static_cast<int>(random() % 500);
+        // Rising, with the two players' scores in each other's way.
+        const int score = round * 2 + static_cast<int>(random() % 40);
         highest[static_cast<std::size_t>(p)] = std::max(highest[static_cast<std::size_t>(p)], score);
         const int best = store.GetInt("HighScore3");
         if (best < seen) ++wentDown;
@@ -115,7 +116,7 @@ TEST(SharedSettingsFile, TwoInstancesRaisingOneBestNeverLowerItAndEndWithTheHigh
   }
   for (auto& t : players) t.join();
   EXPECT_EQ(wentDown.load(), 0);
-  EXPECT_GT(reads, 10);
+  EXPECT_GT(reads, kRounds);
   EXPECT_EQ(ParseSettings(ReadText(file)).values["HighScore3"], std::max(highest[0], highest[1]));
 }
 
