@@ -28,7 +28,10 @@ FileSettingsStore::FileSettingsStore(fs::path file, Log& log, std::function<void
 }
 
 FileSettingsStore::~FileSettingsStore() {
-  if (!pending_.empty()) Flush();
+  if (pending_.empty() || Flush()) return;
+  std::string keys;
+  for (const auto& [key, value] : pending_) keys += (keys.empty() ? "" : ", ") + key;
+  log_.Line("settings: the game closes with changes it could not save (" + keys + ")");
 }
 
 int FileSettingsStore::GetInt(std::string_view key) const {
