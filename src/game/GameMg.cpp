@@ -27,10 +27,10 @@ std::string Label(const char* word, int value) {
   return std::string(word) + " \n" + DecimalText(value);
 }
 
-// No score is below zero: a lower stored best (a damaged or hand-edited store) reads as 0, and
-// stays as it is in the store until a better score replaces it.
+// The best as stored, even one below zero (a damaged or hand-edited store): it shows as it is, and
+// any score of the next game beats it.
 int StoredBest(const SettingsStore& settings, std::string_view key) {
-  return std::max(0, settings.GetInt(key));
+  return settings.GetInt(key);
 }
 
 }  // namespace

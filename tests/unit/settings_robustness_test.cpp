@@ -106,7 +106,7 @@ struct StoredCase {
 class OddStoredValues : public ::testing::TestWithParam<StoredCase> {};
 
 // Negative and huge bests and rating flags, as a damaged or hand-edited store may hold them. A best
-// below zero reads as 0, and stays in the store until a better score replaces it.
+// below zero shows as it is, and any score of the game beats it.
 TEST_P(OddStoredValues, TheGameStartsShowsTheBestAndKeepsOnlyABetterScore) {
   const StoredCase& c = GetParam();
   MemorySettingsStore settings;
@@ -114,7 +114,7 @@ TEST_P(OddStoredValues, TheGameStartsShowsTheBestAndKeepsOnlyABetterScore) {
   settings.SetInt("ratedi", c.ratedi);
   Launch game(settings);
   game.StartGame();
-  const int shown = std::max(c.best, 0);
+  const int shown = c.best;
   EXPECT_EQ(game.BestLabel(), Best(shown)) << c.what;
   EXPECT_EQ(GameMg::HighScore3, shown) << c.what;
   EXPECT_EQ(GameMg::ratedi, c.ratedi) << c.what;

@@ -28,7 +28,8 @@ FileSettingsStore::FileSettingsStore(fs::path file, Log& log, std::function<void
 }
 
 FileSettingsStore::~FileSettingsStore() {
-  if (pending_.empty() || Flush()) return;
+  // Other failures said already that the settings are kept in memory only.
+  if (pending_.empty() || Flush() || !pendingSince_) return;
   std::string keys;
   for (const auto& [key, value] : pending_) keys += (keys.empty() ? "" : ", ") + key;
   log_.Line("settings: the game closes with changes it could not save (" + keys + ")");

@@ -16,7 +16,15 @@ bool IsKeyChar(char c) {
          c == '-';
 }
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The number a hand edit may frame with blanks or mark with a '+'.
 bool ReadNumber(std::string_view text, int& value) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
   if (text.empty()) return false;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc{} && end == text.data() + text.size();
@@ -24,7 +32,7 @@ bool ReadNumber(std::string_view text, int& value) {
 
 // Adds the entry on `line` and says whether there was one.
 bool ReadEntry(std::string_view line, SettingsValues& values, const BestKeys& bests, bool& duplicate) {
-  const auto blank = line.find(' ');
+  const auto blank = line.find_first_of(" \t");
   if (blank == std::string_view::npos) return false;
   const auto key = line.substr(0, blank);
   int value = 0;

@@ -23,7 +23,7 @@ struct ParsedSettings {
 };
 
 // Reads what it can: a bad header, a junk line or a cut-off last line mark the text damaged but never
-// hide the good lines around them.
+// hide the good lines around them. A value may stand between blanks and carry a '+' (a hand edit).
 // Of a key's repeated lines the last counts, and of a best's the highest.
 ParsedSettings ParseSettings(std::string_view text, const BestKeys& bests = BestKeys());
 
