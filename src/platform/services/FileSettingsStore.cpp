@@ -124,10 +124,9 @@ void FileSettingsStore::Load() {
     seen_ = StampOfFile();
     FileContents contents = ReadWholeFile(file_, kMaxBytes);
     const bool tooLarge = contents.status == FileContents::Status::TooLarge;
-    if (tooLarge)
-      contents.text.resize(contents.text.rfind('\n') == std::string::npos ? 0
-                                                                          : contents.text.rfind('\n') + 1);
     if (contents.status == FileContents::Status::Read || tooLarge) {
+      // Of a file cut short at the limit only whole lines count.
+      if (tooLarge) contents.text.resize(contents.text.rfind('\n') + 1);
       ParsedSettings parsed = ParseSettings(contents.text, bests_);
       stored_ = std::move(parsed.values);
       if (parsed.damaged || tooLarge) {
