@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "game/GridModes.h"
 #include "platform/sdl/SdlServices.h"
 #include "platform/services/FileSettingsStore.h"
 #include "platform/services/JsonLinesAnalytics.h"
@@ -15,8 +16,10 @@ DesktopServices::DesktopServices(Storage storage, DesktopOs::System system)
     std::string error;
     const std::filesystem::path folder = UserDataFolder(error);
     if (!folder.empty()) {
-      settings_ = std::make_unique<FileSettingsStore>(folder / "settings.txt", stderr_,
-                                                      [this] { notice_.Show(kScoresNotSavedNotice); });
+      auto file = std::make_unique<FileSettingsStore>(
+          folder / "settings.txt", stderr_, [this] { notice_.Show(kScoresNotSavedNotice); }, GridBestKeys());
+      file_ = file.get();
+      settings_ = std::move(file);
       analyticsFile_ = std::make_unique<JsonLinesAnalytics>(folder / "analytics.jsonl", stderr_);
       analytics_.ForwardTo(analyticsFile_.get());
       return;
@@ -25,6 +28,19 @@ DesktopServices::DesktopServices(Storage storage, DesktopOs::System system)
     notice_.Show(kScoresNotSavedNotice);
   }
   settings_ = std::make_unique<MemorySettingsStore>();
+}
+
+DesktopServices::~DesktopServices() {
+  // The store's last try at its pending save may still show the notice and tell the log.
+  settings_.reset();
+}
+
+int DesktopServices::KeepSettings() {
+  return file_ != nullptr ? file_->Retry() : -1;
+}
+
+bool DesktopServices::FlushSettings() {
+  return file_ == nullptr || file_->Flush();
 }
 
 }  // namespace vintrel

@@ -12,6 +12,8 @@
 
 namespace vintrel {
 
+class FileSettingsStore;
+
 // Every service the game may ask of the desktop, alive as long as the engine that uses them.
 // Settings ("settings.txt") and analytics ("analytics.jsonl") live in SDL's folder for the
 // user's data of the game, or only in memory where there is none (and for pictures and tests).
@@ -20,6 +22,7 @@ class DesktopServices {
   enum class Storage { UserFolder, Memory };
 
   explicit DesktopServices(Storage storage, DesktopOs::System system = DesktopOs::SdlSystem());
+  ~DesktopServices();
   DesktopServices(const DesktopServices&) = delete;
   DesktopServices& operator=(const DesktopServices&) = delete;
 
@@ -34,11 +37,17 @@ class DesktopServices {
   // dump's log holds what the game said, as the headless driver's does.
   Log& notes() { return stderr_; }
   SettingsStore& settings() { return *settings_; }
+  // A save that found the settings file's lock taken is tried again, never waiting: the milliseconds
+  // until the next try, or -1 when nothing is pending (a chore of the window's loop).
+  int KeepSettings();
+  // At exit, with the window gone: waits a little for the lock. False when a change is lost.
+  bool FlushSettings();
 
  private:
   StderrLog stderr_;
   RecordingLog log_{&stderr_};
   std::unique_ptr<SettingsStore> settings_;
+  FileSettingsStore* file_ = nullptr;         // settings_, when kept in a file
   std::unique_ptr<Analytics> analyticsFile_;  // none where there is no data folder
   RecordingAnalytics analytics_;
   Notice notice_;

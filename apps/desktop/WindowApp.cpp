@@ -1,5 +1,6 @@
 #include "WindowApp.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <ostream>
@@ -86,10 +87,12 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
   InputRouter router(engine, GameBack);
   WindowLoop loop(engine, *window, router, *painter, services.notice(), services.notes());
   loop.driver().SetMotion(&motion.tracker());
-  if (recording) {
-    router.SetListener(&*recording);
-    loop.SetChore([&recording] { return recording->Keep(SdlMilliseconds()); });
-  }
+  if (recording) router.SetListener(&*recording);
+  loop.SetChore([&recording, &services] {
+    const int settings = services.KeepSettings();
+    const int record = recording ? recording->Keep(SdlMilliseconds()) : -1;
+    return settings < 0 || record < 0 ? std::max(settings, record) : std::min(settings, record);
+  });
   loop.Run();
 
   int status = 0;
@@ -115,6 +118,10 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
       status = 1;
     }
   }
+  // A save still waiting for another instance's lock: the player has quit, so the wait for it is
+  // no longer a frozen window.
+  window->Hide();
+  services.FlushSettings();
   return status;
 }
 

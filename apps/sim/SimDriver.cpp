@@ -82,7 +82,10 @@ SimDriver::SimDriver(std::ostream& out, std::ostream& err, const SimOptions& opt
   if (options.settingsFile.empty()) {
     settings_ = std::make_unique<MemorySettingsStore>();
   } else {
-    settings_ = std::make_unique<FileSettingsStore>(options.settingsFile, stderr_);
+    auto file = std::make_unique<FileSettingsStore>(options.settingsFile, stderr_, nullptr, GridBestKeys());
+    // A script's next line may read the file: each change is in it before that line runs.
+    file->WaitForTheLock(FileSettingsStore::kFlushWait);
+    settings_ = std::move(file);
   }
   ResetLaunchState();
   android_ = std::make_unique<InProcessAndroidBridge>(os_, log_);
@@ -98,6 +101,8 @@ SimDriver::~SimDriver() {
   feedback_.reset();
   frames_.reset();
   engine_.reset();
+  // Its last save may still tell the log, which goes before it.
+  settings_.reset();
 }
 
 std::string SimDriver::Dump() {

@@ -10,6 +10,7 @@
 #include "feedback/BoardMotion.h"
 #include "feedback/Feedback.h"
 #include "frontend/BackAction.h"
+#include "game/GridModes.h"
 #include "inspect/Buttons.h"
 #include "inspect/StateDump.h"
 #include "platform/engine/Engine.h"
@@ -28,6 +29,7 @@
 #include "platform/web/WebLoop.h"
 #include "platform/web/WebOsBridge.h"
 #include "platform/web/WebSettingsStore.h"
+#include "scenes/Extras.h"
 #include "scenes/Scenes.h"
 #include "scenes/ScreenForReaders.h"
 
@@ -53,7 +55,7 @@ struct WebGame {
 
   ConsoleLog console;
   RecordingLog log{&console};
-  WebSettingsStore settings{"vintrel:", console};
+  WebSettingsStore settings{"vintrel:", console, GridBestKeys()};
   Notice notice;
   WebOsBridge browserOs{notice};
   RecordingOsBridge os{&browserOs};
@@ -161,5 +163,12 @@ int main() {
   loop.Start();
   Notice& notice = game->notice;
   game->settings.WhenRefused([&notice] { notice.Show(kScoresNotSavedNotice); });
+  // A best stored in another tab shows here too, at once.
+  Engine& engine = game->engine;
+  game->settings.WhenChanged([&engine, &loop] {
+    ShowStoredBests(engine);
+    loop.RequestFrame();
+  });
+  game->settings.Install();
   return 0;
 }

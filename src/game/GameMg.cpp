@@ -27,10 +27,10 @@ std::string Label(const char* word, int value) {
   return std::string(word) + " \n" + DecimalText(value);
 }
 
-// No score is below zero: a lower stored best (a damaged or hand-edited store) reads as 0, and
-// stays as it is in the store until a better score replaces it.
+// The best as stored, even one below zero (a damaged or hand-edited store): it shows as it is, and
+// any score of the next game beats it.
 int StoredBest(const SettingsStore& settings, std::string_view key) {
-  return std::max(0, settings.GetInt(key));
+  return settings.GetInt(key);
 }
 
 }  // namespace
@@ -53,6 +53,15 @@ void GameMg::Start() {
   if (HighScoreT) HighScoreT->text = Label("Best", *m->best);
   if (GameObject* board = Modes[m->board]) board->SetActive(true);
   services().analytics.GameStart(m->startLevel);
+}
+
+void GameMg::ShowStoredBest() {
+  const GridMode* m = FindGridMode(ModeNumber);
+  if (m == nullptr) return;
+  const int stored = StoredBest(services().settings, m->bestKey);
+  if (stored <= *m->best) return;
+  *m->best = stored;
+  if (HighScoreT) HighScoreT->text = Label("Best", stored);
 }
 
 void GameMg::Update() {

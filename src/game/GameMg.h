@@ -49,6 +49,9 @@ class GameMg final : public BehaviourBase<GameMg> {
   void RateFun();
   void CloseRateUI();
 
+  // Another instance (a browser tab) stored a higher best of this grid: the label shows it.
+  void ShowStoredBest();
+
   bool closed() const { return isGameclosed; }
   bool whiteMode() const { return inWhiteMode; }
   int mode() const { return ModeNumber; }

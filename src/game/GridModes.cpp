@@ -1,6 +1,9 @@
 #include "game/GridModes.h"
 
 #include <array>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "board/Masters.h"
 #include "frontend/MenuController.h"
@@ -30,6 +33,12 @@ const GridMode* FindGridMode(int n) {
     if (m.n == n) return &m;
   }
   return nullptr;
+}
+
+BestKeys GridBestKeys() {
+  std::set<std::string, std::less<>> keys;
+  for (const GridMode& m : kModes) keys.emplace(m.bestKey);
+  return BestKeys(std::move(keys));
 }
 
 }  // namespace vintrel

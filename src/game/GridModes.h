@@ -3,6 +3,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/services/BestKeys.h"
+
 namespace vintrel {
 
 class MenuController;
@@ -28,5 +30,7 @@ struct GridMode {
 std::span<const GridMode> GridModes();
 // The grid mode `n`; null for any other number.
 const GridMode* FindGridMode(int n);
+// The grid modes' best keys, for the settings stores that keep bests from going down.
+BestKeys GridBestKeys();
 
 }  // namespace vintrel

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/SoundSwitch.h"
+#include "game/GameMg.h"
 #include "game/GridModes.h"
 #include "game/RateShare.h"
 #include "platform/engine/Engine.h"
@@ -13,15 +14,45 @@
 
 namespace vintrel {
 
+namespace {
+
+std::string MenuBestText(int best) {
+  return "BEST " + DecimalText(best);
+}
+
+}  // namespace
+
 void AddMenuBest(Scene& scene, GameObject& panel, const GridMode& mode, float row) {
   const int best = scene.engine().services().settings.GetInt(mode.bestKey);
   if (best <= 0) return;
   auto& label =
       ui::ExtraElement(scene, &panel, std::string(mode.bestKey), ScreenRect{{0.5f, 1}, {225, row}, {150, 80}})
           .AddComponent<ScreenText>();
-  label.text = "BEST " + DecimalText(best);
+  label.text = MenuBestText(best);
   label.fontSize = 40;
   label.color = palette::kNumber;
+}
+
+void ShowStoredBests(Engine& engine) {
+  Scene* scene = engine.scene();
+  if (scene == nullptr) return;
+  if (GameObject* manager = scene->Find("GameManager")) {
+    if (auto* game = manager->GetComponent<GameMg>()) game->ShowStoredBest();
+    return;
+  }
+  GameObject* panel = scene->Find("Menu");
+  if (panel == nullptr || scene->Find("MenuController") == nullptr) return;
+  for (std::size_t i = 0; i < GridModes().size(); ++i) {
+    const GridMode& mode = GridModes()[i];
+    if (GameObject* shown = scene->Find(mode.bestKey)) {
+      const int best = engine.services().settings.GetInt(mode.bestKey);
+      if (auto* label = shown->GetComponent<ScreenText>(); label != nullptr && best > 0) {
+        label->text = MenuBestText(best);
+      }
+    } else {
+      AddMenuBest(*scene, *panel, mode, kMenuRows[i]);
+    }
+  }
 }
 
 void AddEndShareButton(Scene& scene, GameObject& endMsg) {

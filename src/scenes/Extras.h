@@ -2,6 +2,7 @@
 
 namespace vintrel {
 
+class Engine;
 class GameObject;
 class Scene;
 struct GridMode;
@@ -9,9 +10,18 @@ struct GridMode;
 // What the front ends add to the game's scenes, built after everything else from the extra id
 // range, so every object the game had keeps its id.
 
-// The best of grid `mode` on its menu button at `row` (reference pixels from the top), read from
-// the settings as the menu is built; nothing for a grid never played.
+// The menu's rows of grid buttons, in reference pixels from the top, in the grid table's order: far
+// enough apart that their buttons, grown to a finger's size on a short landscape screen, still do
+// not touch.
+inline constexpr float kMenuRows[] = {-840, -1105, -1370};
+
+// The best of grid `mode` on its menu button at `row`, read from the settings as the menu is built;
+// nothing for a grid never played.
 void AddMenuBest(Scene& scene, GameObject& panel, const GridMode& mode, float row);
+
+// Another instance (a browser tab) stored a best: the menu's labels or the game's best label of the
+// loaded scene show the stored bests, as if they had been stored before the scene began.
+void ShowStoredBests(Engine& engine);
 
 // The menu's share button on the game screen, in the end message, so it shows while that does.
 void AddEndShareButton(Scene& scene, GameObject& endMsg);

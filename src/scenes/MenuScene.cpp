@@ -43,9 +43,7 @@ void BuildMenuScene(Scene& scene) {
       &ui::Panel(scene, &panel, "Line", ScreenRect{{0.5f, 1}, {0, -560}, {520, 10}}, palette::kInk, 5);
   menu.text2 = &ui::Text(scene, &panel, "Subtitle", ScreenRect{{0.5f, 1}, {0, -660}, {1000, 100}},
                          "Slide the circles to zero", 52, palette::kInk);
-  // Rows far enough apart that their buttons, grown to a finger's size on a short landscape
-  // screen, still do not touch.
-  const float rows[] = {-840, -1105, -1370};
+  const auto& rows = kMenuRows;
   for (std::size_t i = 0; i < GridModes().size(); ++i) {
     const GridMode& m = GridModes()[i];
     const std::string n = DecimalText(m.n);

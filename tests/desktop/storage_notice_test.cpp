@@ -4,11 +4,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "../unit/SettingsFixture.h"
 #include "../unit/services_test_folder.h"
 #include "DesktopFixture.h"
 #include "DesktopServices.h"
+#include "platform/services/FileLock.h"
+#include "platform/services/FileSettingsStore.h"
 #include "platform/services/SettingsNotice.h"
 #include "scenes/Scenes.h"
 
@@ -108,6 +112,31 @@ TEST_F(SdlTest, ScoresThatAreSavedShowNoNotice) {
   FindButton(*engine.scene(), "OnModeSwitch")->Press();
   EXPECT_FALSE(services.notice().showing());
   EXPECT_EQ(services.settings().GetInt("a"), 1);
+  ResetLaunchState();
+}
+
+// Another window in the middle of a save: this one neither waits nor writes without the lock, and
+// its loop's chore saves the change once the lock is free.
+TEST_F(SdlTest, AHeldLockKeepsAChangePendingUntilTheLoopsChoreSavesIt) {
+  TestFolder folder;
+  const DataHome dataHome(folder / "data");
+  ResetLaunchState();
+  DesktopServices services(DesktopServices::Storage::UserFolder);
+  Engine engine(services.services());
+  RegisterScenes(engine);
+  engine.LoadSceneNow("Menu");
+  const fs::path file = folder / "data" / "Vintrel" / "Vintrel" / "settings.txt";
+  std::optional<FileLock> holder(std::in_place, Beside(file, ".lock"));
+  ASSERT_TRUE(holder->held());
+  EXPECT_EQ(services.KeepSettings(), -1);
+  FindButton(*engine.scene(), "OnModeSwitch")->Press();
+  EXPECT_FALSE(fs::exists(file));
+  EXPECT_EQ(services.settings().GetInt("a"), 1);
+  EXPECT_EQ(services.KeepSettings(), FileSettingsStore::kRetryEvery.count());
+  holder.reset();
+  EXPECT_EQ(services.KeepSettings(), -1);
+  EXPECT_EQ(ReadText(file), "vintrel-settings 1\na 1\n");
+  EXPECT_FALSE(services.notice().showing());
   ResetLaunchState();
 }
 

@@ -1,5 +1,6 @@
 // `vintrel-sim --settings FILE` on the real file store: two drivers saving different keys into one
-// file lose no update and the file is never seen empty or missing; planted links, FIFOs, folders,
+// file lose no update and the file is never seen empty or missing; two drivers playing games on
+// one file never lower a best, and end with the highest score either made; planted links, FIFOs, folders,
 // devices and huge files are refused (or kept aside) with a clear line, and the driver runs on.
 import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, lstatSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
@@ -9,11 +10,15 @@ import { join } from 'node:path';
 const sim = process.argv[2];
 const problems = [];
 const check = (ok, what) => {
-  if (!ok) problems.push(what);
+  if (!ok) {
+    if (!problems.length) console.error(what);
+    problems.push(what);
+  }
 };
 const dir = mkdtempSync(join(tmpdir(), 'vintrel-shared-'));
 
-// One driver reading commands as they come; `send` resolves with the next dump.
+// One driver reading commands as they come; `send` resolves with the next dump (the dumps, when the
+// lines hold more of them).
 function driver(file) {
   const child = spawn(sim, ['--settings', file], { stdio: ['pipe', 'pipe', 'pipe'] });
   let buffered = '';
@@ -31,11 +36,12 @@ function driver(file) {
   });
   const exited = new Promise((resolve) => child.on('exit', resolve));
   return {
-    send: (lines) =>
-      new Promise((resolve) => {
-        waiting.push(resolve);
-        child.stdin.write(lines.join('\n') + '\ndump\n');
-      }),
+    send: (lines) => {
+      const count = lines.filter((l) => l === 'dump').length + 1;
+      const dumps = Array.from({ length: count }, () => new Promise((resolve) => waiting.push(resolve)));
+      child.stdin.write(lines.join('\n') + '\ndump\n');
+      return count === 1 ? dumps[0] : Promise.all(dumps);
+    },
     end: async () => {
       child.stdin.end();
       return { status: await exited, stderr };
@@ -97,6 +103,82 @@ async function twoWriters() {
   }
 }
 
+// Reads the file all along while `running`; each read goes to `seen`.
+function watch(file, seen) {
+  let watching = true;
+  const done = (async () => {
+    while (watching) {
+      if (existsSync(file)) seen(readFileSync(file, 'utf8'));
+      await new Promise((resolve) => setImmediate(resolve));
+    }
+  })();
+  return async () => {
+    watching = false;
+    await done;
+  };
+}
+
+// A game of 3 x 3 played with random arrow keys until its board is full.
+function game(random, seed) {
+  const lines = [`seed ${seed}`, 'scene Menu', 'press fThreStart', 'frame'];
+  const keys = ['left', 'right', 'up', 'down'];
+  for (let i = 0; i < 80; i++) lines.push(`key ${keys[Math.floor(random() * 4)]}`, 'frame 3');
+  return lines;
+}
+
+function randomSource(seed) {
+  let x = seed;
+  return () => {
+    x = (x * 1103515245 + 12345) % 2147483648;
+    return x / 2147483648;
+  };
+}
+
+async function raisingBests() {
+  const file = join(dir, 'bests', 'settings.txt');
+  const players = [driver(file), driver(file)];
+  let highestOnDisk = 0;
+  let reads = 0;
+  const stopWatching = watch(file, (text) => {
+    const best = entries(text).HighScore3 ?? 0;
+    reads++;
+    check(best >= highestOnDisk, `the file's best went down from ${highestOnDisk} to ${best}`);
+    highestOnDisk = Math.max(highestOnDisk, best);
+  });
+  const rounds = 300;
+  let highestMade = 0;
+  const seenBy = [0, 0];
+  const randoms = [randomSource(11), randomSource(29)];
+  for (let round = 1; round <= rounds && problems.length === 0; round++) {
+    // One ends its game on the full board, the other leaves it early by Home, in turns.
+    const dumps = await Promise.all(
+      players.map((p, i) => {
+        const lines = game(randoms[i], round * 2 + i);
+        if ((round + i) % 2 === 0) lines.splice(lines.length - 2 * (10 + (round % 30)), Infinity);
+        return p.send([...lines, 'dump', 'press Home', 'frame']);
+      }),
+    );
+    dumps.forEach(([played, home], i) => {
+      const score = played.game.Score;
+      highestMade = Math.max(highestMade, score);
+      for (const d of [played, home]) {
+        const best = d.settings.HighScore3 ?? 0;
+        check(best >= seenBy[i], `round ${round}: driver ${i} read a best of ${best} after ${seenBy[i]}`);
+        seenBy[i] = best;
+      }
+      check(seenBy[i] >= score, `round ${round}: driver ${i} scored ${score} and reads a best of ${seenBy[i]}`);
+    });
+  }
+  await stopWatching();
+  for (const p of players) {
+    const end = await p.end();
+    check(end.status === 0 && end.stderr === '', `a player ended with ${end.status}: ${end.stderr}`);
+  }
+  check(reads > rounds, `the file was read only ${reads} times while the drivers played`);
+  const final = entries(readFileSync(file, 'utf8')).HighScore3;
+  check(final === Math.max(highestMade, ...seenBy), `the file ends with a best of ${final}, the highest made was ${highestMade}`);
+}
+
 function hostileFiles() {
   const script = join(dir, 'script.sim');
   writeFileSync(script, 'scene Menu\nset HighScore3 7\ndump\n');
@@ -142,6 +224,7 @@ function hostileFiles() {
 
 try {
   await twoWriters();
+  await raisingBests();
   hostileFiles();
 } finally {
   rmSync(dir, { recursive: true, force: true });

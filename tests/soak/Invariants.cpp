@@ -117,8 +117,8 @@ bool InvariantChecker::TakeFinish(const std::vector<AnalyticsEvent>& events, std
 void InvariantChecker::Commit(int mode, int score) {
   if (!ValidMode(mode)) return;
   int& best = best_[Index(mode)];
-  // A stored best below zero reads as 0: a score of 0 leaves it as it is.
-  if (score > std::max(best, 0)) best = score;
+  // A stored best below zero is read as it is: a score of 0 beats it.
+  if (score > best) best = score;
 }
 
 void InvariantChecker::BeforePress(const Engine& engine, std::string_view operation) {

@@ -34,7 +34,7 @@ struct Coverage {
 // - one start event per game, one finish event per finished game, with its score;
 // - each stored best is the largest of what it held and the scores the game committed: at the end
 //   of a game, and when the player went home (the Home button keeps a better score too); a stored
-//   best below zero counts as 0, so a score of 0 leaves it as it is.
+//   best below zero counts as it is, so a score of 0 beats it.
 // Button presses happen between frames; tell the checker before each one.
 class InvariantChecker {
  public:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "SettingsFixture.h"
+#include "game/GridModes.h"
 #include "platform/services/FileSettingsStore.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/SettingsText.h"
@@ -74,12 +75,13 @@ TEST(FileSettingsStore, AnUnchangedValueIsNotWrittenAgain) {
   auto [folder, file, log] = SettingsFile();
   FileSettingsStore store(file, log);
   store.SetInt("HighScore3", 7);
-  // Someone else's bytes in the file show whether the store wrote it again.
-  WriteText(file, "marker");
+  // Another instance's save, holding the same value, shows whether the store wrote it again.
+  const std::string other = "vintrel-settings 1\nHighScore3 7\nSound 0\n";
+  WriteText(file, other);
   store.SetInt("HighScore3", 7);
-  EXPECT_EQ(ReadText(file), "marker");
+  EXPECT_EQ(ReadText(file), other);
   store.SetInt("HighScore3", 8);
-  EXPECT_EQ(ReadText(file), "vintrel-settings 1\nHighScore3 8\n");
+  EXPECT_EQ(ReadText(file), "vintrel-settings 1\nHighScore3 8\nSound 0\n");
 }
 
 TEST(FileSettingsStore, AKeyTheFileCannotHoldStaysInMemoryAndTheFileStaysClean) {
@@ -92,6 +94,27 @@ TEST(FileSettingsStore, AKeyTheFileCannotHoldStaysInMemoryAndTheFileStaysClean) 
   EXPECT_EQ(store.GetInt("line\nbreak"), 6);
   EXPECT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(ReadText(file), "vintrel-settings 1\nHighScore3 9\n");
+}
+
+// A value framed by blanks or carrying a '+', as an editor leaves it, reads as the number; the file
+// is no damaged one.
+TEST(FileSettingsStore, AHandEditedValueReadsAsTheNumberItFrames) {
+  struct Case {
+    const char* line;
+    int value;
+  };
+  for (const Case c :
+       {Case{"HighScore3 40 ", 40}, Case{"HighScore3 40\t", 40}, Case{"HighScore3 +40", 40},
+        Case{"HighScore3\t40", 40}, Case{"HighScore3  \t-7 \t", -7}, Case{"HighScore3 +0", 0}}) {
+    TestFolder folder;
+    const fs::path file = folder / "settings.txt";
+    WriteText(file, "vintrel-settings 1\n" + std::string(c.line) + "\n");
+    RecordingLog log;
+    FileSettingsStore store(file, log, {}, GridBestKeys());
+    EXPECT_EQ(store.Entries(), (Values{{"HighScore3", c.value}})) << c.line;
+    EXPECT_FALSE(fs::exists(Beside(file, ".bad"))) << c.line;
+    EXPECT_TRUE(log.lines().empty()) << c.line;
+  }
 }
 
 struct DamagedCase {
@@ -113,7 +136,7 @@ TEST_P(DamagedFile, IsKeptAsideAndEveryReadableEntryIsUsed) {
   WriteText(file, c.content);
   WriteText(bad, "an older damaged file");
 
-  FileSettingsStore store(file, log);
+  FileSettingsStore store(file, log, {}, GridBestKeys());
   EXPECT_EQ(store.Entries(), c.readable);
   EXPECT_EQ(ReadText(bad), c.content);
   ASSERT_EQ(log.lines().size(), 1u);
@@ -149,9 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
             "ValueAboveIntRange", "vintrel-settings 1\nHighScore3 2147483648\nSound 1\n", {{"Sound", 1}}},
         DamagedCase{
             "ValueBelowIntRange", "vintrel-settings 1\nHighScore3 -2147483649\nSound 1\n", {{"Sound", 1}}},
-        DamagedCase{"ValuesThatAreNotPlainDecimals",
-                    "vintrel-settings 1\nA +5\nB 0x10\nC  5\nD 5 \nE 1.5\nF \nG -\n 5\nH 12\n",
-                    {{"H", 12}}},
+        DamagedCase{"ValuesThatAreNoDecimals",
+                    "vintrel-settings 1\nA +5\nB 0x10\nC  5\nD 5 \nE 1.5\nF \nG -\n 5\nH 12\nI +-3\nJ + 3\n",
+                    {{"A", 5}, {"C", 5}, {"D", 5}, {"H", 12}}},
         DamagedCase{
             "KeysWithOtherCharacters", "vintrel-settings 1\nHigh Score 5\nHigh/Score 5\nok 1\n", {{"ok", 1}}},
         DamagedCase{"ZeroedTailAfterACrash",
@@ -169,6 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"HighScore3", 40}, {"Sound", 1}}},
         DamagedCase{"WindowsLineEnds", "vintrel-settings 1\r\nHighScore3 40\r\n", {{"HighScore3", 40}}},
         DamagedCase{"RepeatedKeyLaterWins", "vintrel-settings 1\nA 1\nA 2\n", {{"A", 2}}},
+        DamagedCase{"RepeatedBestKeepsTheHigher",
+                    "vintrel-settings 1\nHighScore3 40\nHighScore3 7\nHighScore4 3\nHighScore4 9\n",
+                    {{"HighScore3", 40}, {"HighScore4", 9}}},
         DamagedCase{"BlankLines", "vintrel-settings 1\n\nA 1\n\n", {{"A", 1}}}),
     [](const auto& p) { return std::string(p.param.name); });
 
@@ -244,7 +270,7 @@ TEST(FileSettingsStore, AfterAFailedWriteTheSameValueIsWrittenOnceItCanBe) {
   EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST(FileSettingsStore, AFullDiskKeepsTheOldFileWholeAndIsSaidOnce) {
+TEST(FileSettingsStore, AFullDiskKeepsTheOldFileWholeAndIsSaidOnceUntilASaveWorks) {
   auto [folder, file, log] = SettingsFile();
   const std::string old = "vintrel-settings 1\nHighScore3 10\n";
   WriteText(file, old);
@@ -269,6 +295,15 @@ TEST(FileSettingsStore, AFullDiskKeepsTheOldFileWholeAndIsSaidOnce) {
   store.SetInt("HighScore3", 13);
   EXPECT_EQ(ReadText(file), "vintrel-settings 1\nHighScore3 13\nSound 1\n");
   EXPECT_EQ(log.lines().size(), 1u);
+
+  // Full again, after a save that worked: said again.
+  {
+    FileSizeLimit limit(4);
+    store.SetInt("HighScore3", 14);
+    store.SetInt("HighScore3", 15);
+  }
+  EXPECT_EQ(log.lines().size(), 2u);
+  EXPECT_EQ(store.GetInt("HighScore3"), 15);
 }
 
 }  // namespace

@@ -12,10 +12,17 @@
 #include "SettingsFixture.h"
 #include "board/BoardAccess.h"
 #include "game/GameMg.h"
+#include "game/GridModes.h"
+#include "game/LaunchState.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/DrawList.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/FileSettingsStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/services/SettingsText.h"
+#include "scenes/Scenes.h"
+#include "services_test_folder.h"
 
 namespace vintrel {
 namespace {
@@ -51,6 +58,7 @@ class Launch {
   void Press(const char* operation) { world_.Press(operation); }
   void Frame() { world_.Frames(); }
 
+  const Scene& Loaded() { return world_.scene(); }
   GameMg& Manager() { return world_.Manager(); }
   std::string BestLabel() { return Manager().HighScoreT->text; }
   std::size_t Listed() {
@@ -78,7 +86,7 @@ struct StoredCase {
 class OddStoredValues : public ::testing::TestWithParam<StoredCase> {};
 
 // Negative and huge bests and rating flags, as a damaged or hand-edited store may hold them. A best
-// below zero reads as 0, and stays in the store until a better score replaces it.
+// below zero shows as it is, and any score of the game beats it.
 TEST_P(OddStoredValues, TheGameStartsShowsTheBestAndKeepsOnlyABetterScore) {
   const StoredCase& c = GetParam();
   MemorySettingsStore settings;
@@ -86,7 +94,7 @@ TEST_P(OddStoredValues, TheGameStartsShowsTheBestAndKeepsOnlyABetterScore) {
   settings.SetInt("ratedi", c.ratedi);
   Launch game(settings);
   game.StartGame();
-  const int shown = std::max(c.best, 0);
+  const int shown = c.best;
   EXPECT_EQ(game.BestLabel(), Best(shown)) << c.what;
   EXPECT_EQ(GameMg::HighScore3, shown) << c.what;
   EXPECT_EQ(GameMg::ratedi, c.ratedi) << c.what;
@@ -194,6 +202,38 @@ TEST(DamagedSettingsFile, AReadableBestIsKeptThroughALowerGameAndGoingHome) {
   FileSettingsStore reopened(file, again);
   EXPECT_EQ(reopened.GetInt("HighScore3"), 500);
   EXPECT_EQ(reopened.GetInt("HighScore4"), 77);
+}
+
+// Two windows on one settings file: what one stores is the best the other's menu and game show, and
+// the other's lower score, started on the old best, leaves it.
+TEST(SharedSettingsFile, TheOtherWindowsBestShowsAndALowerScoreLeavesIt) {
+  TestFolder folder;
+  const fs::path file = folder / "settings.txt";
+  RecordingLog log;
+  FileSettingsStore first(file, log, {}, GridBestKeys());
+  FileSettingsStore second(file, log, {}, GridBestKeys());
+  Launch early(first);
+  early.StartGame();
+  EXPECT_EQ(early.BestLabel(), Best(0));
+  int best = 0;
+  {
+    Launch late(second);
+    late.StartGame();
+    late.PlayToTheEnd();
+    best = late.Manager().Score;
+    ASSERT_GT(best, 1);
+  }
+  early.PlayUntilScore(1);
+  ASSERT_LT(early.Manager().Score, best);
+  early.Press("Home");
+  early.Frame();
+  EXPECT_EQ(ParseSettings(ReadText(file)).values["HighScore3"], best);
+  const GameObject* label = early.Loaded().Find("HighScore3");
+  ASSERT_NE(label, nullptr) << "no best on the menu";
+  EXPECT_EQ(label->GetComponent<ScreenText>()->text, "BEST " + std::to_string(best));
+  early.Press("fThreStart");
+  early.Frame();
+  EXPECT_EQ(early.BestLabel(), Best(best));
 }
 
 // Where the file cannot be written at all, the game still plays and keeps a new best for the run.

@@ -1,11 +1,18 @@
 // The settings file shared by several game instances, and the damaged files kept beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "SettingsFixture.h"
+#include "game/GridModes.h"
 #include "platform/services/FileIo.h"
+#include "platform/services/FileLock.h"
 #include "platform/services/FileSettingsStore.h"
 #include "platform/services/SettingsText.h"
 
@@ -27,6 +34,87 @@ TEST(SharedSettingsFile, EachInstanceKeepsTheOthersChanges) {
   // A save brings in what the others saved.
   EXPECT_EQ(b.Entries(), (Values{{"HighScore3", 15}, {"HighScore4", 30}, {"a", 1}}));
   EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(SharedSettingsFile, AReadSeesWhatAnotherInstanceSaved) {
+  TestFolder folder;
+  const fs::path file = folder / "settings.txt";
+  RecordingLog log;
+  FileSettingsStore a(file, log, {}, GridBestKeys());
+  FileSettingsStore b(file, log, {}, GridBestKeys());
+  a.SetInt("HighScore3", 12);
+  a.SetInt("sound", 0);
+  EXPECT_EQ(b.GetInt("HighScore3"), 12);
+  EXPECT_EQ(b.Entries(), (Values{{"HighScore3", 12}, {"sound", 0}}));
+  // Removed by hand while the game runs: nothing is stored any more.
+  fs::remove(file);
+  EXPECT_EQ(b.GetInt("HighScore3"), 0);
+}
+
+// Which values the file keeps when two instances write one key: a best keeps the higher, any other
+// key the later write.
+TEST(SharedSettingsFile, ABestKeepsTheHigherOfTwoInstancesAndOtherKeysTheLater) {
+  struct Case {
+    const char* key;
+    int first, second, kept;
+  };
+  for (const Case c : {Case{"HighScore3", 12, 10, 12}, Case{"HighScore5", 3, 9, 9}, Case{"ratedi", 1, 0, 0},
+                       Case{"a", 0, 1, 1}}) {
+    TestFolder folder;
+    const fs::path file = folder / "settings.txt";
+    RecordingLog log;
+    FileSettingsStore a(file, log, {}, GridBestKeys());
+    FileSettingsStore b(file, log, {}, GridBestKeys());
+    EXPECT_EQ(b.GetInt(c.key), 0);
+    a.SetInt(c.key, c.first);
+    b.SetInt(c.key, c.second);
+    EXPECT_EQ(ReadText(file), FormatSettings({{c.key, c.kept}})) << c.key;
+    EXPECT_EQ(a.GetInt(c.key), c.kept) << c.key;
+    EXPECT_EQ(b.GetInt(c.key), c.kept) << c.key;
+  }
+}
+
+// Two windows playing on one settings file, each ending its games as the game manager does (read
+// the best, store a higher score), while a third reads the file all along.
+TEST(SharedSettingsFile, TwoInstancesRaisingOneBestNeverLowerItAndEndWithTheHighest) {
+  TestFolder folder;
+  const fs::path file = folder / "settings.txt";
+  constexpr int kRounds = 300;
+  std::atomic<int> finished{0};
+  std::atomic<int> wentDown{0};
+  std::vector<int> highest(2, 0);
+  std::vector<std::thread> players;
+  for (int p = 0; p < 2; ++p) {
+    players.emplace_back([&, p] {
+      RecordingLog log;
+      FileSettingsStore store(file, log, {}, GridBestKeys());
+      std::mt19937 random(static_cast<unsigned>(p + 1));
+      int seen = 0;
+      for (int round = 0; round < kRounds; ++round) {
+        // Rising, with the two players' scores in each other's way.
+        const int score = round * 2 + static_cast<int>(random() % 40);
+        highest[static_cast<std::size_t>(p)] = std::max(highest[static_cast<std::size_t>(p)], score);
+        const int best = store.GetInt("HighScore3");
+        if (best < seen) ++wentDown;
+        if (score > best) store.SetInt("HighScore3", score);
+        seen = std::max(best, store.GetInt("HighScore3"));
+      }
+      // A save that found the lock taken is made at the latest when the store goes.
+      ++finished;
+    });
+  }
+  int lastRead = 0;
+  int reads = 0;
+  while (finished.load() < 2) {
+    const int now = ParseSettings(ReadText(file)).values["HighScore3"];
+    if (now < lastRead) ++wentDown;
+    lastRead = std::max(lastRead, now);
+    ++reads;
+  }
+  for (auto& t : players) t.join();
+  EXPECT_EQ(wentDown.load(), 0);
+  EXPECT_GT(reads, kRounds);
+  EXPECT_EQ(ParseSettings(ReadText(file)).values["HighScore3"], std::max(highest[0], highest[1]));
 }
 
 TEST(SharedSettingsFile, AKilledWritersTemporaryIsCleanedUpAndAPlantedOneIsNeverUsed) {

@@ -178,7 +178,10 @@ TEST(LayerTracks, PlotFollowsTheDeclaration) {
   // A piece that slides and shrinks at once goes on two curves: played a frame apart.
   Declared both = slide;
   both.i = 1, both.step = -0.5f, both.grow = -0.1f, both.left = 2;
-  EXPECT_FALSE(LayerTracks::Plot(At(100, 200), both).eased);
+  const Track t = LayerTracks::Plot(At(100, 200), both);
+  EXPECT_FALSE(t.eased);
+  EXPECT_EQ(t.frames, 4) << "to the slide's end";
+  EXPECT_NEAR(t.keys[2][Track::kScale], 1 - 0.1f * (0.5f + 0), 1e-6) << "shrinking as it slides";
 }
 
 TEST(LayerTracks, APlacementOffItsTrackEndsIt) {

@@ -99,6 +99,77 @@ describe("settings when the browser refuses storage", () => {
   }
 });
 
+describe("stored items the page did not write", () => {
+  test("each item is read on its own: a bad one is skipped and kept, the best still reads", async () => {
+    const plant = () => {
+      if (sessionStorage.getItem("planted")) return;
+      sessionStorage.setItem("planted", "1");
+      localStorage.setItem("vintrel:HighScore3", "40");
+      localStorage.setItem("vintrel:HighScore4", "7\u0000");
+      localStorage.setItem("vintrel:High\ud800Score5", "9");
+      localStorage.setItem("vintrel:ratedi", "1.5");
+      localStorage.setItem("someone-else", "x");
+    };
+    const {context, page, errors, logs} = await openPhone(env.browser, `${env.site.url}?seed=1`, {init: [plant]});
+    let s = await state(page);
+    assert.deepEqual(s.settings, {HighScore3: 40});
+    assert.ok(logs.includes("settings: skipped 3 stored items that are not an integer setting"), logs.join("\n"));
+    s = await startGrid3(page);
+    assert.equal(s.game.HighScoreT.text, "Best \n40");
+    s = await playToEnd(page, byKeys(page));
+    assert.ok(s.game.Score < 40);
+    assert.equal(s.settings.HighScore3, 40, "the real best was not overwritten");
+    const kept = await page.evaluate(() => [
+      localStorage.getItem("vintrel:HighScore4"),
+      localStorage.getItem("vintrel:High\ud800Score5"),
+      localStorage.getItem("vintrel:ratedi"),
+    ]);
+    assert.deepEqual(kept, ["7\u0000", "9", "1.5"]);
+    noErrors(errors);
+    await context.close();
+  });
+
+  test("a refusal after a write that worked is told again", async () => {
+    // Counts each time the notice begins to show.
+    const quota = () => {
+      window.__full = true;
+      const set = Storage.prototype.setItem;
+      Storage.prototype.setItem = function (key, value) {
+        if (window.__full) throw new DOMException("full", "QuotaExceededError");
+        return set.call(this, key, value);
+      };
+      window.__told = 0;
+      let shown = "";
+      const look = () => {
+        const text = typeof window.vintrelNotice === "function" ? window.vintrelNotice() : "";
+        if (text !== "" && shown === "") window.__told += 1;
+        shown = text;
+        requestAnimationFrame(look);
+      };
+      requestAnimationFrame(look);
+    };
+    const {context, page, errors, logs} = await openPhone(env.browser, `${env.site.url}?seed=1`, {init: [quota]});
+    await tap(page, "OnModeSwitch");
+    await page.waitForFunction(() => window.__told === 1);
+    await waitIdle(page);
+    await page.evaluate(() => (window.__full = false));
+    await tap(page, "OnModeSwitch");
+    await page.waitForFunction(() => localStorage.getItem("vintrel:a") === "0");
+    await waitIdle(page);
+    await page.evaluate(() => (window.__full = true));
+    await tap(page, "OnModeSwitch");
+    await page.waitForFunction(() => window.__told === 2);
+    assert.equal(logs.filter((l) => l.startsWith("settings: the browser refused")).length, 2);
+    // The change kept in memory goes with the next one the browser takes.
+    await waitIdle(page);
+    await page.evaluate(() => (window.__full = false));
+    await tap(page, "OnSoundSwitch");
+    await page.waitForFunction(() => localStorage.getItem("vintrel:a") === "1" && localStorage.getItem("vintrel:sound") === "0");
+    noErrors(errors);
+    await context.close();
+  });
+});
+
 describe("sharing", () => {
   const shareSheet = (answer) => {
     navigator.share = async (data) => {

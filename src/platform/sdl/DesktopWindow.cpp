@@ -77,4 +77,8 @@ std::string DesktopWindow::rendererName() const {
   return info.name;
 }
 
+void DesktopWindow::Hide() {
+  SDL_HideWindow(window_.get());
+}
+
 }  // namespace vintrel

@@ -27,6 +27,8 @@ class DesktopWindow {
   bool vsync() const { return vsync_; }
   double refreshHz() const;
   std::string rendererName() const;
+  // Off the screen, before the last work at exit.
+  void Hide();
 
  private:
   DesktopWindow(WindowPtr window, RendererPtr renderer, bool vsync);

@@ -14,7 +14,7 @@
 
 namespace vintrel {
 
-FileLock::FileLock(const std::filesystem::path& lockFile) {
+FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds wait) {
   constexpr int kFlags = O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
   fd_ = ::open(lockFile.c_str(), O_RDWR | kFlags, 0600);
   // Another user's lock file may be readable only; flock works on that too.
@@ -33,7 +33,7 @@ FileLock::FileLock(const std::filesystem::path& lockFile) {
     error_ = lockFile.string() + " is not a regular file";
     return;
   }
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+  const auto until = std::chrono::steady_clock::now() + wait;
   for (;;) {
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
       held_ = true;
@@ -45,6 +45,7 @@ FileLock::FileLock(const std::filesystem::path& lockFile) {
       return;
     }
     if (std::chrono::steady_clock::now() >= until) {
+      busy_ = true;
       error_ = "locking " + lockFile.string() + ": still held by another process";
       return;
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -6,23 +7,24 @@ namespace vintrel {
 
 // An advisory lock (flock) on a lock file, held for the object's life, so that several game
 // instances on one data folder take turns. The lock file is created when missing, never through a
-// link. A holder that never lets go is waited for a bounded time only: then the lock is not held
-// and `error` says why.
+// link. Another holder is waited for `wait` at most (none: one try): then the lock is not held,
+// `busy` says that someone else has it and `error` says why.
 class FileLock {
  public:
-  static constexpr int kWaitMs = 2000;
-
-  explicit FileLock(const std::filesystem::path& lockFile);
+  explicit FileLock(const std::filesystem::path& lockFile,
+                    std::chrono::milliseconds wait = std::chrono::milliseconds(0));
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
   bool held() const { return held_; }
+  bool busy() const { return busy_; }
   const std::string& error() const { return error_; }
 
  private:
   int fd_ = -1;
   bool held_ = false;
+  bool busy_ = false;
   std::string error_;
 };
 

@@ -16,31 +16,73 @@ namespace vintrel {
 
 namespace fs = std::filesystem;
 
-FileSettingsStore::FileSettingsStore(fs::path file, Log& log, std::function<void()> cannotSave)
-    : file_(std::move(file)), log_(log), cannotSave_(std::move(cannotSave)) {
+bool FileSettingsStore::Stamp::operator==(const Stamp& other) const {
+  return device == other.device && inode == other.inode && size == other.size &&
+         changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
+}
+
+FileSettingsStore::FileSettingsStore(fs::path file, Log& log, std::function<void()> cannotSave,
+                                     BestKeys bests)
+    : file_(std::move(file)), log_(log), cannotSave_(std::move(cannotSave)), bests_(std::move(bests)) {
   Load();
 }
 
+FileSettingsStore::~FileSettingsStore() {
+  // Other failures said already that the settings are kept in memory only.
+  if (pending_.empty() || Flush() || !pendingSince_) return;
+  std::string keys;
+  for (const auto& [key, value] : pending_) keys += (keys.empty() ? "" : ", ") + key;
+  log_.Line("settings: the game closes with changes it could not save (" + keys + ")");
+}
+
 int FileSettingsStore::GetInt(std::string_view key) const {
-  const auto it = values_.find(key);
-  return it == values_.end() ? 0 : it->second;
+  if (const auto it = memoryOnly_.find(key); it != memoryOnly_.end()) return it->second;
+  Refresh();
+  const auto stored = stored_.find(key);
+  const auto mine = pending_.find(key);
+  if (mine != pending_.end()) {
+    return bests_.Kept(key, stored == stored_.end() ? std::nullopt : std::optional<int>(stored->second),
+                       mine->second);
+  }
+  return stored == stored_.end() ? 0 : stored->second;
+}
+
+std::map<std::string, int, std::less<>> FileSettingsStore::Entries() const {
+  Refresh();
+  SettingsValues all = stored_;
+  for (const auto& [key, value] : pending_) bests_.Write(all, key, value);
+  for (const auto& [key, value] : memoryOnly_) all.insert_or_assign(key, value);
+  return all;
 }
 
 void FileSettingsStore::SetInt(std::string_view key, int value) {
   if (!IsSettingsKey(key)) {
     // A programming slip, not a player's problem: keep the value for this run.
-    values_.insert_or_assign(std::string(key), value);
+    memoryOnly_.insert_or_assign(std::string(key), value);
     if (!std::exchange(reportedBadKey_, true)) {
       log_.Line("settings: key \"" + std::string(key) +
                 "\" has characters a settings file cannot hold; kept in memory only");
     }
     return;
   }
-  const auto it = values_.find(key);
-  if (it != values_.end() && it->second == value && changed_.empty()) return;
-  values_.insert_or_assign(std::string(key), value);
-  changed_.emplace(key);
-  Save();
+  Refresh();
+  if (pending_.empty()) {
+    const auto it = stored_.find(key);
+    if (it != stored_.end() && it->second == value) return;
+  }
+  pending_.insert_or_assign(std::string(key), value);
+  Save(saveWait_);
+}
+
+int FileSettingsStore::Retry() {
+  if (pending_.empty()) return -1;
+  Save(std::chrono::milliseconds(0));
+  return pending_.empty() ? -1 : static_cast<int>(kRetryEvery.count());
+}
+
+bool FileSettingsStore::Flush(std::chrono::milliseconds wait) {
+  if (!pending_.empty()) Save(wait);
+  return pending_.empty();
 }
 
 fs::path FileSettingsStore::Beside(std::string_view suffix) const {
@@ -49,32 +91,70 @@ fs::path FileSettingsStore::Beside(std::string_view suffix) const {
   return other;
 }
 
+std::optional<FileSettingsStore::Stamp> FileSettingsStore::StampOfFile() const {
+  struct stat info {};
+  if (::lstat(file_.c_str(), &info) != 0) return std::nullopt;
+  return Stamp{info.st_dev, info.st_ino, info.st_size, info.st_ctim};
+}
+
+// Cheap when nothing changed: one lstat. Saves replace the file whole, so a read without the lock
+// sees one save or the next, never half of one; repairs wait for a save.
+void FileSettingsStore::Refresh() const {
+  const std::optional<Stamp> now = StampOfFile();
+  if (now == seen_) return;
+  seen_ = now;
+  if (!now) {
+    stored_.clear();
+    return;
+  }
+  FileContents contents = ReadWholeFile(file_, kMaxBytes);
+  if (contents.status == FileContents::Status::Read) stored_ = ParseSettings(contents.text, bests_).values;
+}
+
 void FileSettingsStore::Load() {
   // Not even a lock file beside a link, FIFO, device or folder.
   if (auto refused = NotARegularFile(file_)) {
     CannotSave("settings: " + *refused + "; settings are kept in memory only");
     return;
   }
-  // Repairs and clean-ups take turns with other instances.
+  // Repairs and clean-ups take turns with other instances, but the game never waits for them:
+  // while another instance holds the lock the file is only read, and repaired by a later save.
   const FileLock lock(Beside(".lock"));
+  if (!lock.held()) {
+    seen_ = StampOfFile();
+    FileContents contents = ReadWholeFile(file_, kMaxBytes);
+    const bool tooLarge = contents.status == FileContents::Status::TooLarge;
+    if (contents.status == FileContents::Status::Read || tooLarge) {
+      // Of a file cut short at the limit only whole lines count.
+      if (tooLarge) contents.text.resize(contents.text.rfind('\n') + 1);
+      ParsedSettings parsed = ParseSettings(contents.text, bests_);
+      stored_ = std::move(parsed.values);
+      if (parsed.damaged || tooLarge) {
+        pending_ = stored_;
+        StillPending(lock.error());
+      }
+    }
+    return;
+  }
   std::string trouble;
-  switch (ReadFile(values_, trouble)) {
+  switch (ReadFile(stored_, trouble)) {
     case Read::Usable:
+      seen_ = StampOfFile();
       break;
     case Read::Repaired:
       // Written back at once: if the game quit before its next change, the next start would
       // otherwise find no file and lose these values.
-      for (const auto& [key, value] : values_) changed_.insert(key);
+      pending_ = stored_;
       SaveHoldingTheLock();
       break;
     case Read::Refused:
       CannotSave("settings: " + trouble + "; settings are kept in memory only");
       break;
   }
-  if (lock.held()) RemoveStaleTemporaries();
+  RemoveStaleTemporaries();
 }
 
-void FileSettingsStore::Save() {
+void FileSettingsStore::Save(std::chrono::milliseconds wait) {
   if (auto refused = NotARegularFile(file_)) {
     CannotSave("settings: cannot save (" + *refused + "); settings are kept in memory");
     return;
@@ -82,30 +162,55 @@ void FileSettingsStore::Save() {
   // The lock file needs the folder; the write below says it if the folder cannot be made.
   std::error_code ignored;
   if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), ignored);
-  // Without the lock (a read-only folder, a lock file that is not ours) the write still replaces
-  // the file whole; only a change of another instance in the same moment could be lost.
-  const FileLock lock(Beside(".lock"));
+  const FileLock lock(Beside(".lock"), wait);
+  if (lock.busy()) {
+    StillPending(lock.error());
+    return;
+  }
+  if (!lock.held()) {
+    // Never written without the lock: an instance that holds it could be writing at this moment.
+    CannotSave("settings: cannot save (" + lock.error() + "); settings are kept in memory");
+    return;
+  }
   SaveHoldingTheLock();
+}
+
+void FileSettingsStore::StillPending(const std::string& why) {
+  const auto now = clock_();
+  if (!pendingSince_) pendingSince_ = now;
+  if (now - *pendingSince_ < kTellPendingAfter) return;
+  CannotSave("settings: cannot save for " +
+             std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now - *pendingSince_).count()) +
+             " s (" + why + "); settings are kept in memory and saved once the lock is free");
 }
 
 void FileSettingsStore::SaveHoldingTheLock() {
   SettingsValues onDisk;
   std::string trouble;
   if (ReadFile(onDisk, trouble) == Read::Refused) {
+    stored_ = std::move(onDisk);
+    seen_ = StampOfFile();
     CannotSave("settings: cannot save (" + trouble + "); settings are kept in memory");
     return;
   }
-  for (const auto& key : changed_) onDisk.insert_or_assign(key, values_.at(key));
-  // Keys that a file cannot hold stay in memory.
-  for (const auto& [key, value] : values_) {
-    if (!IsSettingsKey(key)) onDisk.insert_or_assign(key, value);
+  if (!fs::exists(file_)) {
+    // Kept aside just now (or gone): what could be read of it is this store's to write back.
+    for (const auto& [key, value] : onDisk) pending_.emplace(key, value);
   }
-  values_ = std::move(onDisk);
-  if (auto error = ReplaceFileContents(file_, FormatSettings(values_))) {
+  SettingsValues saved = onDisk;
+  for (const auto& [key, value] : pending_) bests_.Write(saved, key, value);
+  if (auto error = ReplaceFileContents(file_, FormatSettings(saved))) {
+    // What the others saved still counts; this store's changes stay pending on top of it.
+    stored_ = std::move(onDisk);
+    seen_ = StampOfFile();
     CannotSave("settings: cannot save (" + *error + "); settings are kept in memory");
     return;
   }
-  changed_.clear();
+  stored_ = std::move(saved);
+  seen_ = StampOfFile();
+  pending_.clear();
+  pendingSince_.reset();
+  toldCannotSave_ = false;
 }
 
 FileSettingsStore::Read FileSettingsStore::ReadFile(SettingsValues& values, std::string& trouble) {
@@ -125,13 +230,13 @@ FileSettingsStore::Read FileSettingsStore::ReadFile(SettingsValues& values, std:
       // Its last line may be cut short: only whole lines count.
       const auto end = contents.text.rfind('\n');
       contents.text.resize(end == std::string::npos ? 0 : end + 1);
-      values = ParseSettings(contents.text).values;
+      values = ParseSettings(contents.text, bests_).values;
       return KeepAside("is larger than 1 MB", values.size(), trouble);
     }
     case FileContents::Status::Read:
       break;
   }
-  ParsedSettings parsed = ParseSettings(contents.text);
+  ParsedSettings parsed = ParseSettings(contents.text, bests_);
   values = std::move(parsed.values);
   if (parsed.damaged) return KeepAside("was damaged", values.size(), trouble);
   return Read::Usable;
@@ -190,7 +295,7 @@ void FileSettingsStore::RemoveStaleTemporaries() const {
 }
 
 void FileSettingsStore::CannotSave(const std::string& line) {
-  if (std::exchange(reportedSaveError_, true)) return;
+  if (std::exchange(toldCannotSave_, true)) return;
   log_.Line(line);
   if (cannotSave_) cannotSave_();
 }

@@ -16,18 +16,32 @@ bool IsKeyChar(char c) {
          c == '-';
 }
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
+}
+
+// The number a hand edit may frame with blanks or mark with a '+'.
+bool ReadNumber(std::string_view text, int& value) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  if (text.empty()) return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size();
+}
+
 // Adds the entry on `line` and says whether there was one.
-bool ReadEntry(std::string_view line, SettingsValues& values, bool& duplicate) {
-  const auto space = line.find(' ');
-  if (space == std::string_view::npos) return false;
-  const auto key = line.substr(0, space);
-  const auto digits = line.substr(space + 1);
-  if (!IsSettingsKey(key) || digits.empty()) return false;
+bool ReadEntry(std::string_view line, SettingsValues& values, const BestKeys& bests, bool& duplicate) {
+  const auto blank = line.find_first_of(" \t");
+  if (blank == std::string_view::npos) return false;
+  const auto key = line.substr(0, blank);
   int value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc{} || end != digits.data() + digits.size()) return false;
-  // A repeated key is never written by us; the later line wins, as it would in a hand-edited file.
-  duplicate = !values.insert_or_assign(std::string(key), value).second;
+  if (!IsSettingsKey(key) || !ReadNumber(line.substr(blank + 1), value)) return false;
+  // A repeated key is never written by us: the later line wins, as it would in a hand-edited file,
+  // but a best never goes down by it.
+  duplicate = values.contains(key);
+  if (duplicate && !bests.Has(key)) values.erase(values.find(key));
+  bests.Write(values, key, value);
   return true;
 }
 
@@ -54,7 +68,7 @@ std::string FormatSettings(const SettingsValues& values) {
   return text;
 }
 
-ParsedSettings ParseSettings(std::string_view text) {
+ParsedSettings ParseSettings(std::string_view text, const BestKeys& bests) {
   ParsedSettings parsed;
   if (text.empty()) parsed.damaged = true;  // not even a header
   bool first = true;
@@ -79,7 +93,7 @@ ParsedSettings ParseSettings(std::string_view text) {
       if (line.starts_with(kHeaderName)) continue;
     }
     bool duplicate = false;
-    if (!ReadEntry(line, parsed.values, duplicate) || duplicate) parsed.damaged = true;
+    if (!ReadEntry(line, parsed.values, bests, duplicate) || duplicate) parsed.damaged = true;
   }
   return parsed;
 }

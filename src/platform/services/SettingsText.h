@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/services/BestKeys.h"
+
 namespace vintrel {
 
 // The settings file's text: a first line "vintrel-settings 1", then one "key value" line per entry,
@@ -21,7 +23,8 @@ struct ParsedSettings {
 };
 
 // Reads what it can: a bad header, a junk line or a cut-off last line mark the text damaged but never
-// hide the good lines around them.
-ParsedSettings ParseSettings(std::string_view text);
+// hide the good lines around them. A value may stand between blanks and carry a '+' (a hand edit).
+// Of a key's repeated lines the last counts, and of a best's the highest.
+ParsedSettings ParseSettings(std::string_view text, const BestKeys& bests = BestKeys());
 
 }  // namespace vintrel

@@ -5,8 +5,14 @@ extern "C" {
 
 void vw_console_log(const char* text, int length);
 
-// Every stored item under `prefix` as "key\nvalue\n" pairs (free the buffer); null when refused.
-char* vw_storage_load(const char* prefix);
+// The names after `prefix` of the stored items under it that can be settings keys, one a line (free
+// the buffer), the others counted in `skipped`; null when refused.
+char* vw_storage_keys(const char* prefix, int* skipped);
+// 1 with the item's integer in `value`, 0 when there is no item, 2 when it holds no 32-bit decimal
+// integer, -1 when the browser refused.
+int vw_storage_get(const char* key, int* value);
+// Another tab's changes under `prefix` reach `store` through vintrel_web_storage_changed.
+void vw_storage_watch(const char* prefix, void* store);
 // 1 when stored, 0 when the browser refused.
 int vw_storage_set(const char* key, int value);
 

@@ -7,27 +7,48 @@ mergeInto(LibraryManager.library, {
   },
 
   // Settings -----------------------------------------------------------------------------------
-  // Every item under the prefix as "key\nvalue\n" pairs, in a buffer the caller frees; 0 when the
-  // browser refuses storage. Reaching window.localStorage may itself throw (storage blocked).
-  vw_storage_load: function (prefix) {
+  // The names after the prefix of its items, one a line, in a buffer the caller frees; a name no
+  // settings key can have (a line break or a lone surrogate in it, say) is only counted in
+  // *skipped. 0 when the browser refuses storage: reaching window.localStorage may itself throw.
+  vw_storage_keys: function (prefix, skipped) {
     try {
       const p = UTF8ToString(prefix);
       const store = window.localStorage;
       let text = "";
+      let others = 0;
       for (let i = 0; i < store.length; ++i) {
         const key = store.key(i);
         if (key === null || !key.startsWith(p)) continue;
-        const value = store.getItem(key);
         const name = key.substring(p.length);
-        if (value === null || name.includes("\n") || value.includes("\n")) continue;
-        text += name + "\n" + value + "\n";
+        if (/^[A-Za-z0-9_.-]+$/.test(name)) {
+          text += name + "\n";
+        } else {
+          ++others;
+        }
       }
+      HEAP32[skipped >> 2] = others;
       const size = lengthBytesUTF8(text) + 1;
       const buffer = _malloc(size);
       stringToUTF8(text, buffer, size);
       return buffer;
     } catch (e) {
       return 0;
+    }
+  },
+
+  // One item: 1 with its integer in *value, 0 when there is none, 2 when it holds anything but a
+  // 32-bit decimal integer (a NUL, a fraction, someone else's text), -1 when the browser refuses.
+  vw_storage_get: function (key, value) {
+    try {
+      const text = window.localStorage.getItem(UTF8ToString(key));
+      if (text === null) return 0;
+      if (!/^-?[0-9]{1,10}$/.test(text)) return 2;
+      const number = Number(text);
+      if (number < -2147483648 || number > 2147483647) return 2;
+      HEAP32[value >> 2] = number;
+      return 1;
+    } catch (e) {
+      return -1;
     }
   },
 
@@ -38,6 +59,23 @@ mergeInto(LibraryManager.library, {
     } catch (e) {
       return 0;
     }
+  },
+
+  // Another tab of the page changed one of its items (or cleared them all): told to the store
+  // through vintrel_web_storage_changed(store, name), the name after the prefix, "" for all.
+  vw_storage_watch: function (prefix, store) {
+    const p = UTF8ToString(prefix);
+    window.addEventListener("storage", (e) => {
+      if (e.storageArea !== window.localStorage) return;
+      if (e.key !== null && !e.key.startsWith(p)) return;
+      const name = e.key === null ? "" : e.key.substring(p.length);
+      if (name !== "" && !/^[A-Za-z0-9_.-]+$/.test(name)) return;
+      const size = lengthBytesUTF8(name) + 1;
+      const buffer = _malloc(size);
+      stringToUTF8(name, buffer, size);
+      _vintrel_web_storage_changed(store, buffer);
+      _free(buffer);
+    });
   },
 
   // Analytics ----------------------------------------------------------------------------------

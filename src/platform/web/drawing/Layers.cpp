@@ -175,7 +175,7 @@ constexpr std::uint64_t KeyOf(std::uint64_t id, std::size_t part) {
 
 }  // namespace
 
-void LayerPlan::Gather(const DrawList& list) {
+void LayerPlan::Gather(const DrawList& list, std::span<const Declared> declared) {
   const std::size_t n = list.commands.size();
   units_.clear();
   unitOf_.assign(n, -1);
@@ -205,14 +205,17 @@ void LayerPlan::Gather(const DrawList& list) {
     ++g.count;
     if (Drawn(list.commands[i])) g.bounds = Join(g.bounds, bounds_[i]);
   }
-  // An object that faded floats as its commands from then on.
+  // An object that fades floats as its commands: from its first frame when the game declares the
+  // fade, else from the frame after it is seen to fade.
   const std::size_t objects = units_.size();
   for (std::size_t at = 0; at < objects; ++at) {
     if (units_[at].count < 2) continue;
     const std::uint64_t key = units_[at].key;
     const Remembered* whole = Find(key);
     const Remembered* part = whole == nullptr ? Find(key + 1) : nullptr;
-    if ((whole != nullptr && whole->splits) || (part != nullptr && part->splits)) {
+    const Declared* d = DeclaredFor(declared, key >> 6);
+    if ((whole != nullptr && whole->splits) || (part != nullptr && part->splits) ||
+        (d != nullptr && d->fades)) {
       const std::size_t from = units_.size();
       Split(list, at);
       units_[at].faded = true;
@@ -304,8 +307,9 @@ void LayerPlan::Decide(const DrawList& list, bool fresh) {
   if (split) ChooseFloating(list);
 }
 
-void LayerPlan::Float(const DrawList& list, const Unit& g, int z, const SlideLeft& slide, bool rest,
+void LayerPlan::Float(const DrawList& list, const Unit& g, int z, const Declared* declared, bool rest,
                       Remembered& k) {
+  const SlideLeft slide = declared != nullptr ? declared->slide : SlideLeft{};
   const DrawCommand& c = list.commands[g.first];
   const bool was = g.was;
   Layer layer;
@@ -327,7 +331,10 @@ void LayerPlan::Float(const DrawList& list, const Unit& g, int z, const SlideLef
   // faded (a circle that popped up), which few are.
   if (kept && rest) kept = scale == 1 && k.resolution == 1 && c.color.a == k.picture.commands[0].color.a;
   if (!kept) {
-    const bool grows = !rest && (g.change == Change::New ||
+    // What is new may grow, unless the game declares how it moves and that is without growing
+    // (the "+1" marker).
+    const bool still = declared != nullptr && declared->grow <= 0;
+    const bool grows = !rest && ((g.change == Change::New && !still) ||
                                  (g.change == Change::Changed && SizeOf(c) > SizeOf(k.last.commands[0])));
     Copy(list, g, k.picture);
     k.box = g.bounds;
@@ -386,7 +393,7 @@ void LayerPlan::Update(const DrawList& list, std::span<const Declared> declared,
   width_ = width;
   height_ = height;
   const std::size_t n = list.commands.size();
-  Gather(list);
+  Gather(list, declared);
   Decide(list, fresh);
 
   std::vector<std::uint8_t> floats(n, 0), wasFloating(n, 0);
@@ -413,8 +420,7 @@ void LayerPlan::Update(const DrawList& list, std::span<const Declared> declared,
     k.key = g->key;
     k.splits = g->faded;
     if (g->floats) {
-      const Declared* d = DeclaredFor(declared, c.id);
-      Float(list, *g, stack[i], d != nullptr ? d->slide : SlideLeft{}, rest, k);
+      Float(list, *g, stack[i], DeclaredFor(declared, c.id), rest, k);
     } else {
       if (g->was) dropped_.push_back(k.key);
       k.floating = false;

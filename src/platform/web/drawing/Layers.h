@@ -105,10 +105,11 @@ class LayerPlan {
   // Which units float this frame: matched with last frame's, then chosen where nothing painted
   // after them overlaps them (`fresh`: a new window size, nothing floats).
   void Decide(const DrawList& list, bool fresh);
-  // The layer of floating unit `g` at stacking number `z`, from and into what `k` remembers of it.
-  void Float(const DrawList& list, const Unit& g, int z, const SlideLeft& slide, bool rest, Remembered& k);
+  // The layer of floating unit `g` at stacking number `z`, given what the game declares of its
+  // object's motion, from and into what `k` remembers of it.
+  void Float(const DrawList& list, const Unit& g, int z, const Declared* declared, bool rest, Remembered& k);
   // What is pictured as one, in `units_`: each object's commands, or each of them.
-  void Gather(const DrawList& list);
+  void Gather(const DrawList& list, std::span<const Declared> declared);
   // The object of unit `at` as one unit a command.
   void Split(const DrawList& list, std::size_t at);
   // Which of last frame's the unit is, and how it changed; `arrivals` counts new commands.

@@ -27,7 +27,9 @@ bool OnTrack(const Track& t, int ahead, const Layer& l) {
 Track LayerTracks::Plot(const Layer& l, const Declared& d) {
   Track t;
   const SlideLeft& slide = d.slide;
-  t.frames = std::min(Track::kMostFrames, std::max(slide.frames, d.left));
+  // A piece that slides as its routine changes it goes on two curves: its track ends where the
+  // slide does, and the routine's plan goes on along a track of its own.
+  t.frames = std::min(Track::kMostFrames, slide.frames > 0 ? slide.frames : d.left);
   const FrameNo gone = MotionTracker::kSlideFrames - slide.frames;
   const float start = MotionTracker::SlideGone(gone);
   // The picture's corner stands off the object's centre by its scale times a fixed offset, so a
