@@ -97,21 +97,6 @@ TEST_F(FrameDriverTest, RunsEveryDueFrameBeforeTheDrawListAndTellsTheObserver) {
   engine.RemoveObserver(&watcher);
 }
 
-// The page runs a few logic frames a tick while what moves is on its tracks, never past the first
-// one in which something scheduled happens: the engine says which that is.
-TEST_F(FrameDriverTest, TheEngineSaysItsFirstScheduledFrame) {
-  EXPECT_EQ(engine.NextDueFrame(), -1) << "nothing scheduled";
-  walker->Invoke(&Walker::Ring, 3 / 60.0);
-  EXPECT_EQ(engine.NextDueFrame() - engine.frame(), 3);
-  driver.RunFrames(1);
-  EXPECT_EQ(engine.NextDueFrame() - engine.frame(), 2);
-  driver.RunFrames(2);
-  EXPECT_EQ(walker->rings, 1);
-  EXPECT_EQ(engine.NextDueFrame(), -1) << "the call's frame came";
-  walker->Destroy(walker->gameObject(), 2 / 60.0);
-  EXPECT_EQ(engine.NextDueFrame() - engine.frame(), 2) << "a destruction counts too";
-}
-
 // Touch phases handed on a frame at a time: ends wait behind their beginnings.
 struct Waiting final : FrameInput {
   int waiting = 0;

@@ -41,7 +41,6 @@ void WebLoop::InputCame() {
   // changes the picture.
   if (pace_ == Pace::Resting && !held_) {
     driver_.Rest();
-    ranLogic_ = false;
     pace_ = Pace::Ticks;
     tick_ = emscripten_set_timeout(&WebLoop::OnTick, 0, this);
   } else if (pace_ == Pace::Ticks && input_.Busy()) {
@@ -56,18 +55,9 @@ void WebLoop::SetPace(Pace pace) {
   pace_ = pace;
   if (pace == Pace::Frames && !frames)
     emscripten_request_animation_frame_loop(&WebLoop::OnAnimationFrame, this);
+  // A tick runs the next logic frame.
   if (pace == Pace::Ticks) {
-    // While what moves is on its tracks, the page changes only where the engine scheduled
-    // something: a tick may run up to four logic frames, the last the first one scheduled.
-    int stride = 1;
-    if (ranLogic_ && !input_.Busy()) {
-      const FrameNo due = engine_.NextDueFrame();
-      stride = due < 0 ? kTickStride
-                       : static_cast<int>(std::clamp<FrameNo>(due - engine_.frame(), 1, kTickStride));
-    }
-    const double seconds =
-        driver_.SecondsToNextFrame() + (stride - 1) / static_cast<double>(kFramesPerSecond);
-    tick_ = emscripten_set_timeout(&WebLoop::OnTick, std::ceil(seconds * 1000), this);
+    tick_ = emscripten_set_timeout(&WebLoop::OnTick, std::ceil(driver_.SecondsToNextFrame() * 1000), this);
   }
 }
 
@@ -115,7 +105,6 @@ void WebLoop::Frame(double milliseconds) {
       driver_.Due(milliseconds / 1000.0), static_cast<float>(canvas_.width()),
       static_cast<float>(canvas_.height()), DrawOptions{canvas_.pointScale(), input_.focusRing()});
   const int due = driver_.framesRun();
-  ranLogic_ = due > 0;
   web_.FollowHistory();
   const bool rest = driver_.Idle();
   // Before the loop rests the layers settle (at their pictures' own size, on whole pixels), even

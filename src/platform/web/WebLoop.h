@@ -48,7 +48,6 @@ class WebLoop {
   static EM_BOOL OnAnimationFrame(double milliseconds, void* self);
   static void OnTick(void* self);
   enum class Pace { Resting, Frames, Ticks };
-  static constexpr int kTickStride = FramePacer::kMaxFramesPerDraw;
   // Runs a frame at `milliseconds` and sets the pace for the next one.
   void Frame(double milliseconds);
   void SetPace(Pace pace);
@@ -64,8 +63,7 @@ class WebLoop {
   long tick_ = 0;    // the timer of the next tick
   double last_ = 0;  // the last frame's time: animation frames' and timers' times mix
   bool held_ = false;
-  bool ranLogic_ = false;  // the last frame ran a logic frame
-  bool resized_ = true;    // the canvas must be measured again
+  bool resized_ = true;  // the canvas must be measured again
 };
 
 }  // namespace vintrel
