@@ -97,6 +97,21 @@ TEST_F(FrameDriverTest, RunsEveryDueFrameBeforeTheDrawListAndTellsTheObserver) {
   engine.RemoveObserver(&watcher);
 }
 
+// The page runs a few logic frames a tick while what moves is on its tracks, never past the first
+// one in which something scheduled happens: the engine says which that is.
+TEST_F(FrameDriverTest, TheEngineSaysItsFirstScheduledFrame) {
+  EXPECT_EQ(engine.NextDueFrame(), -1) << "nothing scheduled";
+  walker->Invoke(&Walker::Ring, 3 / 60.0);
+  EXPECT_EQ(engine.NextDueFrame() - engine.frame(), 3);
+  driver.RunFrames(1);
+  EXPECT_EQ(engine.NextDueFrame() - engine.frame(), 2);
+  driver.RunFrames(2);
+  EXPECT_EQ(walker->rings, 1);
+  EXPECT_EQ(engine.NextDueFrame(), -1) << "the call's frame came";
+  walker->Destroy(walker->gameObject(), 2 / 60.0);
+  EXPECT_EQ(engine.NextDueFrame() - engine.frame(), 2) << "a destruction counts too";
+}
+
 // Touch phases handed on a frame at a time: ends wait behind their beginnings.
 struct Waiting final : FrameInput {
   int waiting = 0;
@@ -163,6 +178,7 @@ TEST_F(FrameDriverTest, AReleaseActsInTheLogicFrameOfTheTimeItCame) {
     std::vector<std::pair<double, InputKey>> releases;
     std::map<FrameNo, std::string> expected;
     FrameNo reloadAt = 0;
+    bool catchUp = false;  // each release runs the frames due when it comes, as the page's ticks do
   };
   // After the rest the clock starts half a frame in: frame 1 stands for the time -0.5, frame 2
   // for 0.5, and so on; a frame takes what came after the one before it and by its own time.
@@ -197,6 +213,19 @@ TEST_F(FrameDriverTest, AReleaseActsInTheLogicFrameOfTheTimeItCame) {
        {{1.0, InputKey::Left}, {1.2, InputKey::Left}, {2.0, InputKey::Up}},
        {{3, "left "}, {4, "up "}},
        3},
+      {"four a draw, the frames due run as each release comes",
+       {0, 4, 8},
+       {{0.2, InputKey::Up},
+        {1.0, InputKey::Right},
+        {1.2, InputKey::Left},
+        {2.0, InputKey::Down},
+        {3.9, InputKey::Up},
+        {4.1, InputKey::Left}},
+       // 3.9 falls in frame 6's time, which the draw at 4 then runs ahead of the clock; 4.1
+       // comes after it, for frame 7.
+       {{2, "up "}, {3, "left right "}, {4, "down "}, {6, "up "}, {7, "left "}},
+       0,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -212,6 +241,7 @@ TEST_F(FrameDriverTest, AReleaseActsInTheLogicFrameOfTheTimeItCame) {
     for (const double draw : c.draws) {
       for (; release != c.releases.end() && release->first <= draw; ++release) {
         path.KeyUp(release->second, release->first * kT);
+        if (c.catchUp && draw > 0) d.CatchUp(release->first * kT);
       }
       d.DrawnFrame(d.Due(draw * kT), 540, 960);
     }

@@ -176,6 +176,13 @@ std::size_t Engine::CountGameObjectsWithTag(std::string_view tag) const {
   return scene_ ? scene_->ActiveWithTag(tag).size() : 0;
 }
 
+FrameNo Engine::NextDueFrame() const {
+  if (requested_) return frame_ + 1;
+  FrameNo next = scheduler_.NextDue();
+  for (const PendingDestroy& d : destroys_) next = next < 0 ? d.due : std::min(next, d.due);
+  return next;
+}
+
 bool Engine::HasPendingWork() const {
   return scheduler_.HasPending() || !destroys_.empty() || requested_.has_value();
 }

@@ -110,6 +110,10 @@ class Engine {
   // Anything that needs frames to run without input: routines, delayed calls, destructions, a
   // scene switch. When false, a backend may block on input.
   bool HasPendingWork() const;
+  // The first frame for which something is scheduled (a wait's end, a delayed call, a
+  // destruction, a scene switch); -1 for none. Until then only routines that step a frame at a
+  // time run.
+  FrameNo NextDueFrame() const;
 
   // Called by GameObject::SetActive and Instantiate.
   void OnActivated(GameObject& object);

@@ -168,6 +168,16 @@ bool Scheduler::HasPending() const {
   return live_ > 0 || DelayedCallCount() > 0;
 }
 
+FrameNo Scheduler::NextDue() const {
+  FrameNo next = -1;
+  const auto take = [&next](FrameNo due) { next = next < 0 ? due : std::min(next, due); };
+  for (const TimedWait& w : timed_) take(w.due);
+  for (const DelayedCall& c : calls_) {
+    if (c.live) take(c.due);
+  }
+  return next;
+}
+
 std::size_t Scheduler::DelayedCallCount() const {
   return static_cast<std::size_t>(
       std::count_if(calls_.begin(), calls_.end(), [](const DelayedCall& c) { return c.live; }));

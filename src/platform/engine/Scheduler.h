@@ -41,6 +41,8 @@ class Scheduler {
 
   void Clear();
   bool HasPending() const;
+  // The first frame in which a timed wait or a delayed call falls due; -1 for none.
+  FrameNo NextDue() const;
   std::size_t RoutineCount() const { return live_; }
   std::size_t DelayedCallCount() const;
 

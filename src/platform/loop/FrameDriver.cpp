@@ -78,6 +78,18 @@ void FrameDriver::RunFrames(long count) {
   bounded_ = 0;
 }
 
+void FrameDriver::CatchUp(double nowSeconds) {
+  if (resting_) return;
+  const double ahead = pacer_.accumulated();
+  const int due = pacer_.Advance(nowSeconds - last_);
+  for (int i = 0; i < due; ++i) {
+    LogicHalf(last_ + (i + 1) * double{kFrameSeconds} - ahead);
+    engine_.FinishFrame();
+  }
+  caughtUp_ += due;
+  last_ = nowSeconds;
+}
+
 void FrameDriver::Build(float width, float height, const DrawOptions& options) {
   if (const Scene* scene = engine_.scene()) {
     DrawOptions drawn = options;
@@ -94,7 +106,7 @@ void FrameDriver::Build(float width, float height, const DrawOptions& options) {
 bool FrameDriver::DrawnFrame(int due, float width, float height, const DrawOptions& options) {
   framesRun_ = 0;
   // Between logic frames nothing draws differently.
-  if (due == 0 && !invalid_) return false;
+  if (due == 0 && caughtUp_ == 0 && !invalid_) return false;
   for (int i = 0; i < due; ++i) {
     LogicHalf(i + 1 == due ? FrameInput::kAllWaiting : Until(i));
     // A touch that went down and up since the last frame began in this one: its end, which the
@@ -103,7 +115,8 @@ bool FrameDriver::DrawnFrame(int due, float width, float height, const DrawOptio
     if (i + 1 < due) engine_.FinishFrame();
   }
   bounded_ = 0;
-  framesRun_ = due;
+  framesRun_ = due + caughtUp_;
+  caughtUp_ = 0;
   Build(width, height, options);
   if (due > 0) engine_.FinishFrame();
   const bool changed = invalid_ || next_.commands != shown_.commands;

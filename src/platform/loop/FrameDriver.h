@@ -46,6 +46,11 @@ class FrameDriver {
 
   // `count` logic frames with no picture (the headless driver, a hidden window).
   void RunFrames(long count);
+  // Input comes now, between drawn frames: the logic frames the clock has made due by
+  // `nowSeconds` run first, each taking only the releases that came by its own time, so that the
+  // input falls in the frame it would have with a drawn frame at every logic frame. The next
+  // drawn frame counts them among those it ran.
+  void CatchUp(double nowSeconds);
   // A drawn frame: `due` logic frames (one more when a touch's end still waits after them and the
   // clock may run a frame ahead), the draw list for a width x height screen built
   // before the last one ends. True when that list differs from the one last shown (or the screen
@@ -80,6 +85,7 @@ class FrameDriver {
   int bounded_ = 0;
   bool resting_ = true;
   int framesRun_ = 0;
+  int caughtUp_ = 0;  // logic frames run by CatchUp since the last drawn frame
   bool invalid_ = true;
 };
 

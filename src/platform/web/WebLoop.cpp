@@ -33,6 +33,7 @@ void WebLoop::RequestFrame() {
 
 void WebLoop::InputCame() {
   if (input_.Urgent()) {
+    if (pace_ == Pace::Ticks) driver_.CatchUp(emscripten_get_now() / 1000.0);
     RequestFrame();
     return;
   }
@@ -55,9 +56,19 @@ void WebLoop::SetPace(Pace pace) {
   pace_ = pace;
   if (pace == Pace::Frames && !frames)
     emscripten_request_animation_frame_loop(&WebLoop::OnAnimationFrame, this);
-  // A tick runs the next logic frame.
   if (pace == Pace::Ticks) {
-    tick_ = emscripten_set_timeout(&WebLoop::OnTick, std::ceil(driver_.SecondsToNextFrame() * 1000), this);
+    // While what moves is on its tracks, the page changes only where the engine scheduled
+    // something: a tick may run up to four logic frames, the last the first one scheduled. A
+    // stride ends on a frame whose number is a multiple of four, so which frames have run by a
+    // given time is the same whatever the display's rate; input that comes in the middle of one
+    // runs the frames due first (InputCame).
+    const FrameNo now = engine_.frame();
+    FrameNo end = input_.Busy() ? now + 1 : (now / kTickStride + 1) * kTickStride;
+    if (const FrameNo due = engine_.NextDueFrame(); due > now) end = std::min(end, due);
+    const int stride = static_cast<int>(std::max<FrameNo>(end - now, 1));
+    const double seconds =
+        driver_.SecondsToNextFrame() + (stride - 1) / static_cast<double>(kFramesPerSecond);
+    tick_ = emscripten_set_timeout(&WebLoop::OnTick, std::ceil(seconds * 1000), this);
   }
 }
 

@@ -48,6 +48,7 @@ class WebLoop {
   static EM_BOOL OnAnimationFrame(double milliseconds, void* self);
   static void OnTick(void* self);
   enum class Pace { Resting, Frames, Ticks };
+  static constexpr int kTickStride = FramePacer::kMaxFramesPerDraw;
   // Runs a frame at `milliseconds` and sets the pace for the next one.
   void Frame(double milliseconds);
   void SetPace(Pace pace);
