@@ -182,6 +182,9 @@ TEST_F(FrameDriverTest, AReleaseActsInTheLogicFrameOfTheTimeItCame) {
   };
   // After the rest the clock starts half a frame in: frame 1 stands for the time -0.5, frame 2
   // for 0.5, and so on; a frame takes what came after the one before it and by its own time.
+  const std::vector<std::pair<double, InputKey>> fourADraw = {{0.2, InputKey::Up},   {1.0, InputKey::Right},
+                                                              {1.2, InputKey::Left}, {2.0, InputKey::Down},
+                                                              {3.9, InputKey::Up},   {4.1, InputKey::Left}};
   const Case cases[] = {
       {"a frame a draw",
        {0, 1, 2, 3},
@@ -189,12 +192,7 @@ TEST_F(FrameDriverTest, AReleaseActsInTheLogicFrameOfTheTimeItCame) {
        {{2, "up "}, {3, "left "}, {4, "down "}}},
       {"four a draw",
        {0, 4, 8},
-       {{0.2, InputKey::Up},
-        {1.0, InputKey::Right},
-        {1.2, InputKey::Left},
-        {2.0, InputKey::Down},
-        {3.9, InputKey::Up},
-        {4.1, InputKey::Left}},
+       fourADraw,
        {{2, "up "}, {3, "left right "}, {4, "down "}, {5, "up "}, {6, "left "}}},
       {"a key twice in one frame's time",
        {0, 4},
@@ -215,12 +213,7 @@ TEST_F(FrameDriverTest, AReleaseActsInTheLogicFrameOfTheTimeItCame) {
        3},
       {"four a draw, the frames due run as each release comes",
        {0, 4, 8},
-       {{0.2, InputKey::Up},
-        {1.0, InputKey::Right},
-        {1.2, InputKey::Left},
-        {2.0, InputKey::Down},
-        {3.9, InputKey::Up},
-        {4.1, InputKey::Left}},
+       fourADraw,
        // 3.9 falls in frame 6's time, which the draw at 4 then runs ahead of the clock; 4.1
        // comes after it, for frame 7.
        {{2, "up "}, {3, "left right "}, {4, "down "}, {6, "up "}, {7, "left "}},
