@@ -101,14 +101,21 @@ INSTANTIATE_TEST_SUITE_P(Table, ScoresNotSaved,
                                                          true}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(SdlTest, ScoresThatAreSavedShowNoNotice) {
+// The menu of a game whose settings live in a user folder of its own.
+struct MenuInUserFolder : SdlTest {
   TestFolder folder;
-  const DataHome dataHome(folder / "data");
-  ResetLaunchState();
-  DesktopServices services(DesktopServices::Storage::UserFolder);
-  Engine engine(services.services());
-  RegisterScenes(engine);
-  engine.LoadSceneNow("Menu");
+  const DataHome dataHome{folder / "data"};
+  DesktopServices services{DesktopServices::Storage::UserFolder};
+  Engine engine{services.services()};
+  void SetUp() override {
+    SdlTest::SetUp();
+    ResetLaunchState();
+    RegisterScenes(engine);
+    engine.LoadSceneNow("Menu");
+  }
+};
+
+TEST_F(MenuInUserFolder, ScoresThatAreSavedShowNoNotice) {
   FindButton(*engine.scene(), "OnModeSwitch")->Press();
   EXPECT_FALSE(services.notice().showing());
   EXPECT_EQ(services.settings().GetInt("a"), 1);
@@ -117,14 +124,7 @@ TEST_F(SdlTest, ScoresThatAreSavedShowNoNotice) {
 
 // Another window in the middle of a save: this one neither waits nor writes without the lock, and
 // its loop's chore saves the change once the lock is free.
-TEST_F(SdlTest, AHeldLockKeepsAChangePendingUntilTheLoopsChoreSavesIt) {
-  TestFolder folder;
-  const DataHome dataHome(folder / "data");
-  ResetLaunchState();
-  DesktopServices services(DesktopServices::Storage::UserFolder);
-  Engine engine(services.services());
-  RegisterScenes(engine);
-  engine.LoadSceneNow("Menu");
+TEST_F(MenuInUserFolder, AHeldLockKeepsAChangePendingUntilTheLoopsChoreSavesIt) {
   const fs::path file = folder / "data" / "Vintrel" / "Vintrel" / "settings.txt";
   std::optional<FileLock> holder(std::in_place, Beside(file, ".lock"));
   ASSERT_TRUE(holder->held());

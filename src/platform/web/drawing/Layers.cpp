@@ -317,7 +317,6 @@ void LayerPlan::Float(const DrawList& list, const Unit& g, int z, const Declared
   layer.z = z;
   layer.at = g.first;
   layer.command = c;
-  layer.slide = slide;
   float scale = 1;
   bool kept = was && LooksLike(k.picture, list, g, scale) && scale <= k.resolution * 1.001f &&
               scale >= k.resolution * kLeastScale;

@@ -32,7 +32,6 @@ struct Layer {
   float scale = 1;     // window pixels per picture pixel this frame
   float opacity = 1;
   bool moved = false;  // placed otherwise than last frame, or drawn anew
-  SlideLeft slide;     // the rest of the object's slide, if it slides
 };
 
 // Splits each frame's draw list into what the canvas paints (the base) and layers, an object's
