@@ -75,7 +75,8 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
   Engine engine(services.services(), seed);
   RegisterScenes(engine);
   SdlSound sound(services.notes());
-  Feedback feedback(engine, &sound);
+  // Only a dump at exit shows the sounds and pulses: a player's window keeps none.
+  Feedback feedback(engine, &sound, nullptr, o.dumpOnExit.empty() ? 0 : RecordingFeedback::kAll);
   const WindowTitle title(window->window());
   Announcer announcer([&title](const std::string& text) { title.Say(text); });
   feedback.observer().Listen(announcer);

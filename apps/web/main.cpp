@@ -2,6 +2,7 @@
 // tests read), the engine with the game's scenes, and the web backend's input and frame loop.
 #include "platform/web/Export.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -48,6 +49,9 @@ namespace vintrel {
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
+// The sounds and pulses window.vintrelState() lists: the latest thousand of each, more than a
+// test's game makes, and no more however long a player plays.
+constexpr std::size_t kKeptFeedback = 1000;
 
 struct WebGame {
   explicit WebGame(std::uint64_t seed)
@@ -66,7 +70,7 @@ struct WebGame {
   Engine engine;
   WebSound sound;
   WebVibrator vibrator;
-  Feedback feedback{engine, &sound, &vibrator};
+  Feedback feedback{engine, &sound, &vibrator, kKeptFeedback};
   BoardMotion motion{engine, feedback.observer(), false};
   CanvasRenderer canvas{kCanvas};
   WebInput input{engine, GameBack, canvas, kCanvas};

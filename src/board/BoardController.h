@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -43,6 +44,7 @@ class BoardController : public Behaviour {
   std::vector<GameObject*> cirlces;
   std::vector<Position> posprecircles;
   LastMove latest;
+  std::uint64_t slides = 0;
 
  public:
   [[no_unique_address]] std::conditional_t<kHasNumPos, std::array<float, 4>, NoStartCandidates> mynumpos =
@@ -100,6 +102,8 @@ class BoardController : public Behaviour {
   void ClearCircles() { cirlces.clear(); }
   // What the latest key or swipe did, for the feedback.
   const LastMove& lastMove() const { return latest; }
+  // Slide steps run so far, a move's or a fixture's: circles change cell only in one.
+  std::uint64_t slideCount() const { return slides; }
 
  private:
   static auto DefaultNumPos() {
@@ -140,7 +144,10 @@ class BoardController : public Behaviour {
     }
   }
 
-  bool Slide(int dx, int dy) { return SlideStep(N, cirlces, gameObject()->scene(), dx, dy); }
+  bool Slide(int dx, int dy) {
+    ++slides;
+    return SlideStep(N, cirlces, gameObject()->scene(), dx, dy);
+  }
 
   Position DrawCandidate() {
     if constexpr (kHasNumPos) {

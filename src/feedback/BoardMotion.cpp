@@ -33,7 +33,12 @@ BoardMotion::~BoardMotion() {
 void BoardMotion::OnFrameChanges(const FrameChanges& changes) {
   const Scene* scene = engine_.scene();
   if (scene == nullptr) return;
-  tracker_.Observe(*scene, changes.frame);
+  // The tracker's pieces are the circles: when the feedback saw them kept, it need not look.
+  if (changes.circlesKept) {
+    tracker_.Keep(changes.frame);
+  } else {
+    tracker_.Observe(*scene, changes.frame);
+  }
   if (changes.blocked) tracker_.Nudge(Towards(*changes.blocked));
 }
 

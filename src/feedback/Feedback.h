@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "feedback/FeedbackObserver.h"
 #include "feedback/SoundFeedback.h"
 #include "platform/audio/RecordingFeedback.h"
@@ -8,11 +10,12 @@ namespace vintrel {
 class Engine;
 
 // The feedback as every front end runs it: the observer attached to the engine, the sounds and
-// pulses derived from it, kept for the state dump and passed on to the front end's own audio and
-// vibrator (either may be null).
+// pulses derived from it, the latest `keep` of each kept for the state dump, and passed on to the
+// front end's own audio and vibrator (either may be null).
 class Feedback {
  public:
-  explicit Feedback(Engine& engine, SoundOutput* sound = nullptr, Vibrator* vibrator = nullptr);
+  explicit Feedback(Engine& engine, SoundOutput* sound = nullptr, Vibrator* vibrator = nullptr,
+                    std::size_t keep = RecordingFeedback::kAll);
   ~Feedback();
   Feedback(const Feedback&) = delete;
   Feedback& operator=(const Feedback&) = delete;

@@ -9,6 +9,7 @@ void FrameChanges::Clear() {
   moved.clear();
   created.clear();
   removed.clear();
+  circlesKept = false;
   moves.clear();
   blocked.reset();
   points = 0;

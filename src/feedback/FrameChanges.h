@@ -42,6 +42,9 @@ struct FrameChanges {
   std::vector<CircleMove> moved;
   std::vector<std::uint64_t> created;
   std::vector<std::uint64_t> removed;
+  // No circle appeared, went or changed cell since the last frame's end, between the frames
+  // included: whoever follows the circles may go on from what it saw then.
+  bool circlesKept = false;
 
   // The running board's move of this frame, its last when it made several (it records no more),
   // and, when no circle changed cell, its direction.

@@ -36,7 +36,7 @@ class Session {
   TapAnalytics analytics_;
   InProcessAndroidBridge android_;
   Engine engine_;
-  Feedback feedback_{engine_};
+  Feedback feedback_;  // keeps its sounds and pulses only with `keepRecords`
 };
 
 }  // namespace vintrel::soak

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "GameFixture.h"
+#include "feedback/BoardMotion.h"
 #include "frontend/SoundSetting.h"
 #include "game/GameMg.h"
 
@@ -137,6 +138,126 @@ TEST_F(Feedback, AFullBoardEndsWithALongPulse) {
   EXPECT_EQ(Sounds(), std::vector<std::string>{"end"});
   EXPECT_EQ(Pulses(), std::vector<int>{SoundFeedback::kEndPulseMs});
 }
+
+// A fixture between frames is not the frame's doing: the key after a slide run from outside
+// moves nothing, so it is blocked, and the slide is no part of what the frame moved.
+TEST_F(Feedback, ASlideBetweenFramesIsNotTheFramesMove) {
+  EmptyBoard(3);
+  GameObject* c = Place(0, 0, 5);
+  Frames();
+  Call("forleft");
+  ASSERT_EQ(At(c), (Vec2{-1, 0}));
+  Key(Key::Left);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"blocked"});
+  EXPECT_TRUE(changes.frames.back().moved.empty());
+}
+
+// The circles are read only in frames that may have changed them: a circle switched off in a
+// frame with no move still goes, and the next move still sees where each stood.
+TEST_F(Feedback, CirclesGoingInAQuietFrameAreSeen) {
+  EmptyBoard(3);
+  Place(1, 1, 1);
+  GameObject* other = Place(1, -1, 5);
+  Key(Key::Left);  // the first dies, and is switched off half a second later
+  Frames(40);
+  const auto gone = std::find_if(changes.frames.begin(), changes.frames.end(),
+                                 [](const FrameChanges& f) { return f.moves.empty() && !f.removed.empty(); });
+  ASSERT_NE(gone, changes.frames.end());
+  Key(Key::Up);
+  const std::vector<CircleMove>& moved = changes.frames.back().moved;
+  const auto it =
+      std::find_if(moved.begin(), moved.end(), [&](const CircleMove& m) { return m.id == other->id(); });
+  ASSERT_NE(it, moved.end());
+  EXPECT_EQ(it->from, (Vec2{0, -1}));
+  EXPECT_EQ(it->to, (Vec2{0, 0}));
+}
+
+struct AfterTheEndCase {
+  const char* what;
+  std::vector<Touch> touches;  // none: the key
+  vintrel::Key key;
+  friend void PrintTo(const AfterTheEndCase& c, std::ostream* os) { *os << c.what; }
+};
+
+class FeedbackAfterTheEnd : public Feedback, public ::testing::WithParamInterface<AfterTheEndCase> {};
+
+// A full board takes no move: its keys and swipes still run the board's moves, which move
+// nothing, but they neither sound nor nudge the board.
+TEST_P(FeedbackAfterTheEnd, MovesMakeNoSoundAndNoNudge) {
+  BoardMotion motion(engine, feedback.observer(), false);
+  EmptyBoard(3);
+  FillBoard();
+  Frames(2);
+  ASSERT_EQ(Sounds(), std::vector<std::string>{"end"});
+  const AfterTheEndCase& c = GetParam();
+  if (c.touches.empty()) {
+    next.Release(c.key);
+  } else {
+    next.AddTouch(c.touches[0]);
+    Frames();
+    next.AddTouch(c.touches[1]);
+  }
+  Frames();
+  LastMove last;
+  VisitRunningBoard(scene(), [&](const auto& b, std::string_view) { last = b.lastMove(); });
+  EXPECT_EQ(last.frame, engine.frame()) << "the board still ran the move";
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"end"});
+  EXPECT_TRUE(changes.frames.back().moves.empty());
+  EXPECT_FALSE(changes.frames.back().blocked);
+  EXPECT_EQ(motion.tracker().NudgeShift(), (Vec2{}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FeedbackAfterTheEnd,
+                         ::testing::Values(AfterTheEndCase{"left", {}, Key::Left},
+                                           AfterTheEndCase{"right", {}, Key::Right},
+                                           AfterTheEndCase{"up", {}, Key::Up},
+                                           AfterTheEndCase{"down", {}, Key::Down},
+                                           AfterTheEndCase{"swipe",
+                                                           {{1, {500, 500}, TouchPhase::Began},
+                                                            {1, {500, 900}, TouchPhase::Ended}},
+                                                           Key::Left}),
+                         [](const auto& c) { return std::string(c.param.what); });
+
+// The same key before the end: blocked, with its sound and the board's nudge.
+TEST_F(Feedback, ABlockedKeyBeforeTheEndNudges) {
+  BoardMotion motion(engine, feedback.observer(), false);
+  EmptyBoard(3);
+  Place(-1, 0, 5);
+  Key(Key::Left);
+  EXPECT_EQ(Sounds(), std::vector<std::string>{"blocked"});
+  EXPECT_NE(motion.tracker().NudgeShift(), (Vec2{}));
+}
+
+struct KeepCase {
+  std::size_t keep;
+  std::vector<int> steps;  // of the sounds kept, oldest first
+};
+
+class FeedbackKept : public ::testing::TestWithParam<KeepCase> {};
+
+// A front end that shows no history keeps none, or only the latest few.
+TEST_P(FeedbackKept, OnlyTheLatest) {
+  testing::GameWorld world;
+  RecordingFeedback record(world.engine, nullptr, nullptr, GetParam().keep);
+  for (int step = 0; step < 5; ++step) {
+    record.Play(Sound::Point, step);
+    record.Pulse(step);
+  }
+  std::vector<int> steps, pulses;
+  for (const SoundRecord& s : record.sounds()) steps.push_back(s.step);
+  for (const PulseRecord& p : record.pulses()) pulses.push_back(p.milliseconds);
+  EXPECT_EQ(steps, GetParam().steps);
+  EXPECT_EQ(pulses, GetParam().steps);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FeedbackKept,
+                         ::testing::Values(KeepCase{0, {}}, KeepCase{2, {3, 4}},
+                                           KeepCase{RecordingFeedback::kAll, {0, 1, 2, 3, 4}}),
+                         [](const auto& c) {
+                           return c.param.keep == RecordingFeedback::kAll
+                                      ? std::string("All")
+                                      : "Latest" + std::to_string(c.param.keep);
+                         });
 
 struct BestCase {
   int stored;

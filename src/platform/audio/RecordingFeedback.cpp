@@ -4,13 +4,21 @@
 
 namespace vintrel {
 
+template <class Record>
+void RecordingFeedback::Keep(std::vector<Record>& list, const Record& record) const {
+  if (keep_ == 0) return;
+  // A short list at its limit: the oldest goes, the rest move up (a sound or two per move).
+  if (list.size() == keep_) list.erase(list.begin());
+  list.push_back(record);
+}
+
 void RecordingFeedback::Play(Sound sound, int step) {
-  sounds_.push_back({sound, step, engine_.frame()});
+  Keep(sounds_, {sound, step, engine_.frame()});
   Forward(&SoundOutput::Play, sound, step);
 }
 
 void RecordingFeedback::Pulse(int milliseconds) {
-  pulses_.push_back({milliseconds, engine_.frame()});
+  Keep(pulses_, {milliseconds, engine_.frame()});
   Forward(&Vibrator::Pulse, milliseconds);
 }
 

@@ -7,14 +7,19 @@
 namespace vintrel {
 
 void MotionTracker::Observe(const Scene& scene, FrameNo frame) {
-  frame_ = frame;
-  moved_ = false;
+  const bool following = seen_ + 1 == frame;
+  Keep(frame);
   // Pieces not active now (destroyed, switched off, of another scene) are left behind.
   next_.clear();
+  // Both lists are in creation order, which is id order: one walk pairs them, and a search
+  // finds what the walk does not (a piece new to it).
+  auto last = pieces_.cbegin();
   for (const GameObject* o : scene.activeColliders()) {
     const Vec3 p = o->position();
     Piece piece;
-    if (const Piece* old = Find(o->id()); old != nullptr && old->seen + 1 == frame) {
+    while (last != pieces_.cend() && last->id < o->id()) ++last;
+    const Piece* old = last != pieces_.cend() && last->id == o->id() ? &*last : Find(o->id());
+    if (old != nullptr && following) {
       piece = *old;
       if (!(old->at == Vec2{p.x, p.y})) {
         moved_ = true;
@@ -29,10 +34,19 @@ void MotionTracker::Observe(const Scene& scene, FrameNo frame) {
     }
     piece.id = o->id();
     piece.at = {p.x, p.y};
-    piece.seen = frame;
     next_.push_back(piece);
   }
   pieces_.swap(next_);
+}
+
+void MotionTracker::Keep(FrameNo frame) {
+  // After a gap the pieces start again where they are, as if seen for the first time.
+  if (seen_ + 1 != frame) {
+    for (Piece& piece : pieces_) piece = Piece{piece.id, piece.at, {}, 0, false};
+  }
+  frame_ = frame;
+  seen_ = frame;
+  moved_ = false;
   if (nudging_ && frame_ - nudgeSince_ + 1 >= kNudgeFrames) nudging_ = false;
 }
 

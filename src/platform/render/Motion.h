@@ -26,6 +26,9 @@ class MotionTracker {
   // now starts a slide from where it was drawn; a piece not seen before (created, switched on
   // again, or of a new scene) is drawn where it is.
   void Observe(const Scene& scene, FrameNo frame);
+  // After a logic frame in which no piece appeared, went or changed place, since the last
+  // Observe or Keep of the frame before: the same as Observe, without looking.
+  void Keep(FrameNo frame);
   // Whether the last Observe saw a piece change place.
   bool movedInLastFrame() const { return moved_; }
   // Starts the nudge of a move that moved nothing, towards `direction` (a unit vector).
@@ -58,7 +61,6 @@ class MotionTracker {
     Vec2 from;          // where its slide began
     FrameNo since = 0;  // the frame in which it moved
     bool sliding = false;
-    FrameNo seen = 0;
   };
   Vec2 Drawn(const Piece& piece) const;
   // The slide frames the piece has gone this frame: the frame of the move already shows the first
@@ -70,6 +72,7 @@ class MotionTracker {
   std::vector<Piece> pieces_;
   std::vector<Piece> next_;
   FrameNo frame_ = 0;
+  FrameNo seen_ = -1;  // the frame the pieces were last seen in
   Vec2 nudge_;
   FrameNo nudgeSince_ = 0;
   bool nudging_ = false;
