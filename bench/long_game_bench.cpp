@@ -49,6 +49,7 @@ BENCHMARK(BM_LongGame_Frame)
     ->UseManualTime();
 // A very long 3 x 3 game: a frame must cost what it did near the start.
 BENCHMARK(BM_LongGame_Frame)->ArgNames({"n", "after"})->Args({3, 100000})->Iterations(600)->UseManualTime();
+BENCHMARK(BM_LongGame_Move)->ArgNames({"n", "after"})->Args({3, 100000})->Iterations(100)->UseManualTime();
 BENCHMARK(BM_LongGame_Move)
     ->ArgNames({"n", "after"})
     ->ArgsProduct({{3, 5}, {100, 10000}})

@@ -60,10 +60,15 @@ std::uint64_t FrameWatch::Slides(const void* controller) {
 }
 
 const FrameWatch::Pieces& FrameWatch::Find(const Engine& engine) {
+  if (engine.scene() == pieces_.scene && engine.scenesLoaded() == pieces_.loaded) return pieces_;
+  FindAgain(engine);
+  return pieces_;
+}
+
+void FrameWatch::FindAgain(const Engine& engine) {
   const Scene* scene = engine.scene();
-  if (scene == pieces_.scene && engine.scenesLoaded() == pieces_.loaded) return pieces_;
   pieces_ = Pieces{scene, engine.scenesLoaded(), nullptr, {}};
-  if (scene == nullptr) return pieces_;
+  if (scene == nullptr) return;
   for (const auto& o : scene->objects()) {
     if (pieces_.manager == nullptr) pieces_.manager = o->GetComponent<GameMg>();
     VisitBoard(*o, [&](const auto& board) {
@@ -71,7 +76,6 @@ const FrameWatch::Pieces& FrameWatch::Find(const Engine& engine) {
       pieces_.boards.push_back({o.get(), &board, &ReadBoard<Controller>, &Slides<Controller>});
     });
   }
-  return pieces_;
 }
 
 // The first board switched on, in scene order.

@@ -71,6 +71,8 @@ class FrameWatch {
   };
 
   const Pieces& Find(const Engine& engine);
+  // Once per scene: not inlined where the frame's reads run.
+  [[gnu::noinline]] void FindAgain(const Engine& engine);
   template <class Controller>
   static void ReadBoard(const void* controller, State& state);
   template <class Controller>

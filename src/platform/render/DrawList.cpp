@@ -73,9 +73,9 @@ bool HiddenNow(const ScreenRect& rect) {
   return rect.hiddenUnder != nullptr && rect.hiddenUnder->activeInHierarchy();
 }
 
+// Of the active objects only: switched-off circles pile up in a long game.
 const Backdrop* ActiveBackdrop(const Scene& scene) {
-  for (const auto& o : scene.objects()) {
-    if (!o->activeInHierarchy()) continue;
+  for (const GameObject* o : scene.activeObjects()) {
     if (const auto* b = o->GetComponent<Backdrop>()) return b;
   }
   return nullptr;

@@ -13,6 +13,8 @@ class SettingsStore {
   virtual void SetInt(std::string_view key, int value) = 0;
   // Every stored key and value, sorted by key (dumps, tests).
   virtual std::map<std::string, int, std::less<>> Entries() const = 0;
+  // Whether the key was ever written (a 0 read may mean either).
+  virtual bool Has(std::string_view key) const { return Entries().contains(key); }
 };
 
 class MemorySettingsStore final : public SettingsStore {
@@ -20,6 +22,7 @@ class MemorySettingsStore final : public SettingsStore {
   int GetInt(std::string_view key) const override;
   void SetInt(std::string_view key, int value) override;
   std::map<std::string, int, std::less<>> Entries() const override { return values_; }
+  bool Has(std::string_view key) const override { return values_.contains(key); }
 
  private:
   std::map<std::string, int, std::less<>> values_;
