@@ -5,9 +5,9 @@
 set -euo pipefail
 
 common=(cmake g++ make pkg-config)
-play=(libsdl2-dev libsdl2-ttf-dev libpng-dev fonts-dejavu-core)
+play=(libsdl2-dev libsdl2-ttf-dev libx11-dev libpng-dev fonts-dejavu-core)
 web=(emscripten python3-fonttools python3-brotli)
-test=(libgtest-dev libbenchmark-dev xvfb xdotool chromium clang-14 libclang-rt-14-dev clang-format openjdk-17-jdk-headless)
+test=(libgtest-dev libbenchmark-dev xvfb xdotool x11-utils chromium clang-14 libclang-rt-14-dev clang-format openjdk-17-jdk-headless)
 
 case "${1:-test}" in
   play) want=("${common[@]}" "${play[@]}") ;;

@@ -8,7 +8,7 @@
 #include "DesktopServices.h"
 #include "PngFile.h"
 #include "SessionRecording.h"
-#include "feedback/Announcements.h"
+#include "TitleVoice.h"
 #include "feedback/BoardMotion.h"
 #include "feedback/Feedback.h"
 #include "frontend/BackAction.h"
@@ -78,9 +78,9 @@ int RunWindowApp(const DesktopOptions& o, std::ostream& err) {
   // Only a dump at exit shows the sounds and pulses: a player's window keeps none.
   Feedback feedback(engine, &sound, nullptr, o.dumpOnExit.empty() ? 0 : RecordingFeedback::kAll);
   const WindowTitle title(window->window());
-  Announcer announcer([&title](const std::string& text) { title.Say(text); });
-  feedback.observer().Listen(announcer);
-  services.notice().SetShown([&announcer](const std::string& text) { announcer.Notice(text); });
+  TitleVoice voice(engine, title);
+  feedback.observer().Listen(voice);
+  services.notice().SetShown([&voice](const std::string& text) { voice.Notice(text); });
   std::optional<SessionRecording> recording;
   if (!o.record.empty()) recording.emplace(o.record, seed, "Menu", services.settings(), services.notes());
   engine.LoadSceneNow("Menu");

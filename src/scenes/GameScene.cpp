@@ -44,22 +44,25 @@ void Board(Scene& scene, GameMg& mg, GameObject& endMsg, Camera& cam) {
   board.SetActive(false);
 }
 
-// The point marker: a white disc with a dark "+1"; on the light theme the disc is left out, as
-// the fade turns it white. The "+1" fades with the disc's tint on both themes, and both are drawn
-// above the marker's place, so they rise from over the dying circle and never cover its number.
-GameObject& PointTemplate(Scene& scene, const std::string& name, bool disc) {
-  constexpr Vec2 kAbove{0, 0.55f};  // clear of a circle's number, which is about 0.5 high
+// The point marker: a white disc with a dark "+1", alike on both themes (the fade turns the disc
+// white; on the light board it gets the outline every pale circle gets). It is drawn above the
+// cells but beneath every circle, and the labels are drawn over the whole board, so as it rises
+// it passes behind a neighbour's number or a label and never hides one. It starts above its
+// place, clear of the dying circle's own number.
+GameObject& PointTemplate(Scene& scene, const std::string& name) {
+  constexpr Vec2 kAbove{0, 0.55f};    // clear of a circle's number, which is about 0.5 high
+  constexpr int kBeneathCircles = 0;  // cells are drawn at -1, circles from 1 up
   GameObject& t = scene.CreateTemplate(name);
   t.SetLocalScale({0.5f, 0.5f, 1});
   auto& sprite = t.AddComponent<Sprite>();
-  sprite.shape = disc ? Shape::Circle : Shape::None;
-  sprite.order = 5;
+  sprite.shape = Shape::Circle;
+  sprite.order = kBeneathCircles;
   sprite.offset = kAbove;
   auto& text = t.AddComponent<WorldText>();
   text.text = "+1";
   text.color = palette::kNumber;
   text.size = 0.5f;
-  text.order = 6;
+  text.order = kBeneathCircles;  // after its own disc, which comes first in the object
   text.offset = kAbove;
   text.fadesWithSprite = true;
   t.AddComponent<PointAnim>();
@@ -135,8 +138,8 @@ void BuildGameScene(Scene& scene) {
   // The rate card covers the end message, which shows again when the card goes.
   for (GameObject* t : endTexts) t->GetComponent<ScreenRect>()->hiddenUnder = &rate;
 
-  mg.Point = &PointTemplate(scene, "Point", true);
-  mg.Point2 = &PointTemplate(scene, "Point2", false);
+  mg.Point = &PointTemplate(scene, "Point");
+  mg.Point2 = &PointTemplate(scene, "Point2");
   mg.white = palette::kDay;
   mg.txtcolorb = palette::kInkOnDay;
   mg.txtcolorw = palette::kInk;

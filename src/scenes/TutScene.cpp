@@ -37,19 +37,22 @@ void BuildTutScene(Scene& scene) {
   auto& tut = scene.Create("TutMaster3").AddComponent<TutMaster3>();
   std::array<ScreenText*, 5> inks{};  // the texts in the dark theme's ink
   std::size_t ink = 0;
+  std::array<ScreenText*, 2> accents{};  // the teal lines
+  std::size_t accent = 0;
 
   GameObject& page1 = scene.Create("Scene1");
   inks[ink++] = (&ui::Text(scene, &page1, "Title1", ScreenRect{{0.5f, 1}, {0, -260}, {1000, 160}},
                            "HOW TO PLAY", 100, palette::kInk));
   for (int i = 0; i < 3; ++i) BoardCell(scene, page1, "TutCell", {static_cast<float>(i) - 1, 1});
   TutorialCircle(scene, page1, {0, 1}, palette::kCircles[2]);
-  ui::Text(scene, &page1, "Lead1", ScreenRect{{0.5f, 1}, {0, -420}, {1000, 100}}, "Slide the circles", 60,
-           palette::kAccent);
+  accents[accent++] = &ui::Text(scene, &page1, "Lead1", ScreenRect{{0.5f, 1}, {0, -420}, {1000, 100}},
+                                "Slide the circles", 60, palette::kAccent);
   inks[ink++] = (&ui::Text(scene, &page1, "Arrows", ScreenRect{{0.5f, 0.5f}, {0, -20}, {1000, 120}},
                            "\u2190  \u2192  \u2191  \u2193", 90, palette::kInk));
-  inks[ink++] = (&ui::Text(scene, &page1, "Text1", ScreenRect{{0.5f, 0.5f}, {0, -250}, {1020, 260}},
-                           "Swipe, or press an arrow key.\nEvery circle with room ahead\nslides one cell.",
-                           54, palette::kInk));
+  inks[ink++] =
+      (&ui::Text(scene, &page1, "Text1", ScreenRect{{0.5f, 0.5f}, {0, -250}, {1020, 260}},
+                 "In a game, swipe or press an\narrow key: every circle with\nroom ahead slides one cell.",
+                 54, palette::kInk));
 
   GameObject& page2 = scene.Create("Scene2");
   inks[ink++] = (&ui::Text(scene, &page2, "Title2", ScreenRect{{0.5f, 1}, {0, -260}, {1000, 160}},
@@ -64,8 +67,8 @@ void BuildTutScene(Scene& scene) {
                  "Each slide counts a circle down.\nAt zero it vanishes: one point.\nA new circle enters "
                  "after\nevery move.",
                  50, palette::kInk));
-  ui::Text(scene, &page2, "Text3", ScreenRect{{0.5f, 0.5f}, {0, -260}, {1020, 160}},
-           "A full board ends the game.", 52, palette::kAccent);
+  accents[accent++] = &ui::Text(scene, &page2, "Text3", ScreenRect{{0.5f, 0.5f}, {0, -260}, {1020, 160}},
+                                "A full board ends the game.", 52, palette::kAccent);
   page2.SetActive(true);  // the tutorial's start hides it
 
   Button& next = ui::MakeButton(
@@ -81,6 +84,7 @@ void BuildTutScene(Scene& scene) {
   if (MenuController::a == 1) {
     scene.CreateExtra("DayBackdrop").AddComponent<Backdrop>().color = palette::kDay;
     for (ScreenText* t : inks) t->color = palette::kInkOnDay;
+    for (ScreenText* t : accents) t->color = palette::kAccentOnDay;
   }
 }
 

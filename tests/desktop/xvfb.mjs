@@ -33,7 +33,7 @@ export function xdotool(env, ...args) {
 
 // Waits for the game's window; its id and size.
 export function findWindow(env) {
-  const id = xdotool(env, 'search', '--sync', '--onlyvisible', '--name', '^Vintrel$').trim().split('\n')[0];
+  const id = xdotool(env, 'search', '--sync', '--onlyvisible', '--name', '^Vintrel( |$)').trim().split('\n')[0];
   const geometry = Object.fromEntries(
     xdotool(env, 'getwindowgeometry', '--shell', id).trim().split('\n').map((l) => l.split('=')),
   );

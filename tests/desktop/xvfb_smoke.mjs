@@ -101,7 +101,7 @@ try {
   // Escape in the menu closes the window by itself.
   const child = spawn(vintrel, [], { env: env(), stdio: 'inherit' });
   const exited = new Promise((resolve) => child.on('exit', (code) => resolve(code)));
-  const id = xdo('search', '--sync', '--onlyvisible', '--name', '^Vintrel$').trim().split('\n')[0];
+  const id = xdo('search', '--sync', '--onlyvisible', '--name', '^Vintrel( |$)').trim().split('\n')[0];
   xdo('mousemove', '--window', id, '20', '20');
   await sleep(300);
   xdo('key', 'Escape');

@@ -2,9 +2,13 @@
 // guidelines ask for: 4.5 : 1 for text, 3 : 1 for the shapes a player must tell apart.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "GameFixture.h"
+#include "frontend/MenuController.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/Legibility.h"
 #include "scenes/Palette.h"
 
@@ -16,13 +20,14 @@ namespace p = palette;
 struct Theme {
   const char* name;
   Color background;
-  Color ink;    // the theme's label colour
-  Color point;  // behind the point marker's "+1": a white disc, or the light board itself
-  Color card;   // the rules card, which follows the theme
+  Color ink;   // the theme's label colour
+  Color card;  // the rules card, which follows the theme
 };
 
-const Theme kThemes[] = {{"dark", p::kNight, p::kInk, {1, 1, 1, 1}, p::kCard},
-                         {"light", p::kDay, p::kInkOnDay, p::kDay, p::kCardOnDay}};
+const Theme kThemes[] = {{"dark", p::kNight, p::kInk, p::kCard},
+                         {"light", p::kDay, p::kInkOnDay, p::kCardOnDay}};
+
+constexpr Color kPointDisc{1, 1, 1, 1};  // the fade turns the marker's disc white on both themes
 
 struct Pair {
   std::string what;
@@ -46,7 +51,10 @@ std::vector<Pair> Pairs(const Theme& t) {
       {"new best over the dimmed board", p::kAccent, dim, kTextContrast},
       {"rate card texts", p::kInk, card, kTextContrast},
       {"help card texts", t.ink, Over(t.card, t.background), kTextContrast},
-      {"point marker", p::kNumber, t.point, kTextContrast},
+      {"point marker", p::kNumber, kPointDisc, kTextContrast},
+      {"point marker's disc on the board",
+       OutlineFor(kPointDisc, t.background).a > 0 ? OutlineFor(kPointDisc, t.background) : kPointDisc,
+       t.background, kShapeContrast},
       {"focus ring", FocusRingFor(t.background), t.background, kShapeContrast},
   };
   for (std::size_t i = 0; i < p::kCircles.size(); ++i) {
@@ -68,8 +76,58 @@ TEST(Contrast, EveryPairReadsInBothThemes) {
       EXPECT_GE(ContrastRatio(pair.front, pair.behind), pair.needed) << theme.name << ": " << pair.what;
     }
   }
-  // The tutorial is dark: its accent lines.
-  EXPECT_GE(ContrastRatio(p::kAccent, p::kNight), kTextContrast);
+}
+
+// What a command leaves at a window pixel, over what the commands before it painted there.
+bool Covers(const DrawCommand& c, Vec2 at) {
+  switch (c.kind) {
+    case DrawCommand::Kind::Clear:
+      return true;
+    case DrawCommand::Kind::Circle:
+      return std::hypot(at.x - c.x, at.y - c.y) <= c.w / 2;
+    case DrawCommand::Kind::RoundRect:
+      return std::abs(at.x - c.x) <= c.w / 2 && std::abs(at.y - c.y) <= c.h / 2;
+    case DrawCommand::Kind::Text:
+      return false;  // a text is what is read, not what it is read against
+  }
+  return false;
+}
+
+Color BehindCommand(const DrawList& list, std::size_t text) {
+  Color behind{0, 0, 0, 1};
+  const Vec2 at{list.commands[text].x, list.commands[text].y};
+  for (std::size_t i = 0; i < text; ++i) {
+    if (Covers(list.commands[i], at)) behind = Over(list.commands[i].color, behind);
+  }
+  return behind;
+}
+
+// The tutorial as it draws, both pages in both themes: every text it shows (titles, the teal lines,
+// the arrows, circle numbers, the button's caption) against whatever lies behind its centre.
+struct TutorialContrast : ::testing::Test, testing::GameWorld {};
+
+TEST_F(TutorialContrast, EveryTextOfBothPagesReadsInBothThemes) {
+  for (const int theme : {0, 1}) {
+    MenuController::a = theme;
+    engine.LoadSceneNow("Tut");
+    Frames();
+    for (const char* page : {"first", "second"}) {
+      const DrawList list = BuildDrawList(scene(), 540, 960);
+      int texts = 0;
+      for (std::size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
+        if (c.kind != DrawCommand::Kind::Text) continue;
+        ++texts;
+        const Color behind = BehindCommand(list, i);
+        EXPECT_GE(ContrastRatio(Over(c.color, behind), behind), kTextContrast)
+            << (theme == 1 ? "light" : "dark") << ", " << page << " page: \"" << std::string_view(c.text)
+            << '"';
+      }
+      EXPECT_GE(texts, 5) << page << " page\n" << list.ToText();
+      Press("NextScene");
+      Frames();
+    }
+  }
 }
 
 // The outline is there for the light theme only: the dark theme's circles stand out as they are.
