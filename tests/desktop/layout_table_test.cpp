@@ -118,6 +118,8 @@ std::vector<WindowShape> Shapes() {
 
 // The smallest text a player still reads, in points.
 constexpr float kSmallestText = 9;
+// The most of its button's width a caption takes.
+constexpr float kCaptionShare = 0.8f;
 
 struct LayoutTable : SdlTest, GameWorld {
   Measure measure;
@@ -171,6 +173,10 @@ struct LayoutTable : SdlTest, GameWorld {
         const std::string what = "text \"" + std::string(c.text) + "\"";
         if (onScreen) {
           things.push_back({what, box, c.id, false});
+          // A caption keeps some air inside its button: it never fills it edge to edge.
+          if (button != nullptr && !button->backdrop) {
+            EXPECT_LE(box.width(), kCaptionShare * c.w) << where << ": " << what << " fills its button";
+          }
           EXPECT_GE(static_cast<float>(size), kSmallestText)
               << where << ": " << what << " is too small to read";
           EXPECT_TRUE((button ? safe : safe).Holds(box))
