@@ -106,6 +106,8 @@ std::vector<WindowShape> Shapes() {
     out.push_back(s);
     if (s.w > s.h && s.h >= 360) out.push_back({s.h, s.w});  // a phone or tablet turned upright
   }
+  // The phones and the tablet the page is tried on.
+  for (const WindowShape s : {WindowShape{390, 844}, {320, 568}, {844, 390}, {820, 1180}}) out.push_back(s);
   // The desktop's smallest window and the shapes just beside it.
   const auto minW = static_cast<float>(DesktopWindow::kMinWidth),
              minH = static_cast<float>(DesktopWindow::kMinHeight);
@@ -131,10 +133,16 @@ struct LayoutTable : SdlTest, GameWorld {
     bool button;
   };
 
-  // `screen` is drawn on every shape, `insets` (left, top, right, bottom, in pixels) kept clear.
-  void CheckEveryShape(const std::string& screen, const SafeInsets& insets = {}) {
+  // `screen` is drawn on every shape, as a window and as a phone's page with a notch (at the top
+  // upright, at the sides and a home indicator below on its side) and 8 pixels kept at every edge.
+  void CheckEveryShape(const std::string& screen) {
     ASSERT_TRUE(measure.ok()) << TTF_GetError();
-    for (const WindowShape s : Shapes()) Check(screen, s.w, s.h, insets);
+    for (const WindowShape s : Shapes()) {
+      Check(screen, s.w, s.h, {});
+      if (std::min(s.w, s.h) < 320 || std::max(s.w, s.h) < 568) continue;  // smaller than any phone
+      const SafeInsets notch = s.w > s.h ? SafeInsets{47, 8, 47, 21} : SafeInsets{8, 47, 8, 8};
+      Check(screen + " with a notch", s.w, s.h, notch);
+    }
   }
 
   void Check(const std::string& screen, float w, float h, const SafeInsets& insets) {
@@ -142,9 +150,7 @@ struct LayoutTable : SdlTest, GameWorld {
         screen + " at " + std::to_string(static_cast<int>(w)) + "x" + std::to_string(static_cast<int>(h));
     const DrawList list = BuildDrawList(scene(), w, h, DrawOptions{.safe = insets});
     const Box window{0, 0, w, h};
-    const bool insetsGiven = insets.left > 0 || insets.top > 0 || insets.right > 0 || insets.bottom > 0;
-    const float edge = insetsGiven ? 8 : 0;
-    const Box safe{insets.left + edge, insets.top + edge, w - insets.right - edge, h - insets.bottom - edge};
+    const Box safe{insets.left, insets.top, w - insets.right, h - insets.bottom};
 
     std::map<std::uint64_t, const GameObject*> objects;
     for (const auto& o : scene().objects()) objects[o->id()] = o.get();
