@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -165,7 +164,6 @@ struct LayoutTable : SdlTest, GameWorld {
 
     std::vector<Thing> things;
     std::vector<Box> world;  // the board's cells and circles, and the tutorial's
-    std::size_t dimAt = 0;   // the first command after a layer over the whole window
     bool dimmed = false;
     for (std::size_t i = 0; i < list.commands.size(); ++i) {
       const DrawCommand& c = list.commands[i];
@@ -185,7 +183,7 @@ struct LayoutTable : SdlTest, GameWorld {
           }
           EXPECT_GE(static_cast<float>(size), kSmallestText)
               << where << ": " << what << " is too small to read";
-          EXPECT_TRUE((button ? safe : safe).Holds(box))
+          EXPECT_TRUE(safe.Holds(box))
               << where << ": " << what << " " << Show(box) << " leaves the safe area " << Show(safe);
         } else {
           world.push_back(box);
@@ -206,10 +204,8 @@ struct LayoutTable : SdlTest, GameWorld {
       }
       if (box.Holds(window) && c.color.a < 1 && nameOf(c.id) == "EndMSG") {
         dimmed = true;
-        dimAt = i;
       }
     }
-    (void)dimAt;
 
     if (dimmed) CheckLegibleEnd(where, list);
 
