@@ -114,7 +114,7 @@ VINTREL_WEB_EXPORT const char* vintrel_buttons(void* game) {
   // Where a player would tap, in CSS pixels from the page's top left.
   g.reply = vintrel::ButtonsJson(g.engine.scene(), static_cast<float>(g.canvas.width()),
                                  static_cast<float>(g.canvas.height()), g.canvas.pointScale(),
-                                 g.canvas.cssPerPixel());
+                                 g.canvas.cssPerPixel(), g.canvas.safe());
   return g.reply.c_str();
 }
 

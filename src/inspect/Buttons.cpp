@@ -6,11 +6,12 @@
 
 namespace vintrel {
 
-std::string ButtonsJson(const Scene* scene, float width, float height, float pointScale, double scale) {
+std::string ButtonsJson(const Scene* scene, float width, float height, float pointScale, double scale,
+                        SafeInsets safe) {
   JsonWriter json;
   json.BeginArray();
   if (scene != nullptr) {
-    const ScreenMapping m = MappingFor(*scene, width, height, pointScale);
+    const ScreenMapping m = MappingFor(*scene, width, height, pointScale, safe);
     for (const auto& o : scene->objects()) {
       const auto* button = o->GetComponent<Button>();
       const auto* rect = o->GetComponent<ScreenRect>();

@@ -22,14 +22,19 @@ std::string MenuBestText(int best) {
 
 }  // namespace
 
-void AddMenuBest(Scene& scene, GameObject& panel, const GridMode& mode, float row) {
+void AddMenuBest(Scene& scene, GameObject& panel, const GridMode& mode, float row, float wideRow) {
   const int best = scene.engine().services().settings.GetInt(mode.bestKey);
   if (best <= 0) return;
-  auto& label =
-      ui::ExtraElement(scene, &panel, std::string(mode.bestKey), ScreenRect{{0.5f, 1}, {225, row}, {150, 80}})
-          .AddComponent<ScreenText>();
+  // On the button, right of its caption, wide enough for five digits at a readable size.
+  constexpr float kRight = 280;
+  auto& label = ui::ExtraElement(scene, &panel, std::string(mode.bestKey),
+                                 ScreenRect{{0.5f, 1},
+                                            {kRight, row},
+                                            {280, 100},
+                                            {{0.5f, 0.5f}, {kWideMenuColumn + kRight, wideRow}, {280, 100}}})
+                    .AddComponent<ScreenText>();
   label.text = MenuBestText(best);
-  label.fontSize = 40;
+  label.fontSize = 42;
   label.color = palette::kNumber;
 }
 
@@ -50,14 +55,15 @@ void ShowStoredBests(Engine& engine) {
         label->text = MenuBestText(best);
       }
     } else {
-      AddMenuBest(*scene, *panel, mode, kMenuRows[i]);
+      AddMenuBest(*scene, *panel, mode, kMenuRows[i], kWideMenuRows[i]);
     }
   }
 }
 
 void AddEndShareButton(Scene& scene, GameObject& endMsg) {
   GameObject& o =
-      ui::ExtraElement(scene, &endMsg, "EndShareButton", ScreenRect{{0.5f, 0}, {440, 190}, {180, 180}});
+      ui::ExtraElement(scene, &endMsg, "EndShareButton",
+                       ScreenRect{{0.5f, 0}, {300, 190}, {180, 180}, {{0.5f, 0}, {300, 110}, {170, 170}}});
   auto& image = o.AddComponent<ScreenImage>();
   image.color = palette::kButton;
   image.cornerRadius = 90;
@@ -71,8 +77,31 @@ void AddEndShareButton(Scene& scene, GameObject& endMsg) {
   button.label = "Share";
 }
 
+void AddEndPlates(Scene& scene, GameObject& endMsg) {
+  struct Plate {
+    const char* name;
+    ScreenRect at;
+  };
+  // One plate behind the whole header; on a landscape screen one either side of the board.
+  const Plate plates[] = {
+      {"EndHeadPlate", {{0.5f, 1}, {0, -247}, {1040, 430}, {{0.5f, 0.5f}, {-570, 80}, {460, 250}}}},
+      {"EndBestPlate", {{0.5f, 1}, {0, -247}, {0, 0}, {{0.5f, 0.5f}, {570, 25}, {460, 360}}}},
+  };
+
+  for (const Plate& p : plates) {
+    GameObject& o = ui::ExtraElement(scene, &endMsg, p.name, p.at);
+    auto& rect = *o.GetComponent<ScreenRect>();
+    rect.beneath = true;
+    auto& image = o.AddComponent<ScreenImage>();
+    image.color = palette::kCard;
+    image.cornerRadius = 40;
+  }
+}
+
 void AddSoundButton(Scene& scene, GameObject& panel) {
-  GameObject& o = ui::ExtraElement(scene, &panel, "SoundButton", ScreenRect{{0, 1}, {110, -110}, {130, 130}});
+  GameObject& o =
+      ui::ExtraElement(scene, &panel, "SoundButton",
+                       ScreenRect{{0, 1}, {110, -110}, {130, 130}, {{0, 1}, {90, -90}, {120, 120}}});
   auto& image = o.AddComponent<ScreenImage>();
   image.color = palette::kButton;  // the menu's plain buttons, a light glyph on both themes
   image.cornerRadius = 65;

@@ -69,6 +69,21 @@ GameObject& PointTemplate(Scene& scene, const std::string& name) {
   return t;
 }
 
+// The header: the two labels side by side over the board, "new best" and the end's title and
+// hint below them. On a landscape screen they stand either side of the board: the score and the
+// hint on the left, the best, "new best" and the title on the right.
+const ScreenRect kScoreAt{{0.5f, 1}, {-238, -110}, {420, 150}, {{0.5f, 0.5f}, {-570, 120}, {440, 150}}};
+const ScreenRect kBestAt{{0.5f, 1}, {238, -110}, {420, 150}, {{0.5f, 0.5f}, {570, 120}, {440, 150}}};
+const ScreenRect kNewBestAt{{0.5f, 1}, {0, -235}, {1000, 70}, {{0.5f, 0.5f}, {570, 0}, {440, 70}}};
+const ScreenRect kEndTitle{{0.5f, 1}, {0, -330}, {1000, 95}, {{0.5f, 0.5f}, {570, -90}, {440, 95}}};
+const ScreenRect kEndHint{{0.5f, 1}, {0, -415}, {900, 60}, {{0.5f, 0.5f}, {-570, 0}, {440, 60}}};
+
+// The rate card and its parts, from the screen's middle; on a landscape screen the card is lower,
+// to stay clear of the end's title and of the buttons.
+ScreenRect Card(Vec2 offset, Vec2 size, Vec2 wide, Vec2 wideSize) {
+  return {{0.5f, 0.5f}, offset, size, {{0.5f, 0.5f}, wide, wideSize}};
+}
+
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
@@ -77,19 +92,20 @@ void BuildGameScene(Scene& scene) {
   GameObject& manager = scene.Create("GameManager");
   auto& mg = manager.AddComponent<GameMg>();
 
-  // End of game: a dim layer over the board under the labels and buttons, so they stay legible.
-  GameObject& endMsg =
-      ui::Element(scene, nullptr, "EndMSG", ScreenRect{{0.5f, 0.5f}, {0, 0}, {1080 * 3, 1920 * 3}});
+  // End of game: a light dim over the whole window, so the final board still reads, and the end's
+  // texts outside the board, on plates of their own (AddEndPlates).
+  GameObject& endMsg = ui::Element(scene, nullptr, "EndMSG", ScreenRect{});
   GameObject* endTexts[2];
   {
+    auto& layer = *endMsg.GetComponent<ScreenRect>();
+    layer.fillsWindow = true;
+    layer.beneath = true;
     auto& dim = endMsg.AddComponent<ScreenImage>();
     dim.color = palette::kOverlay;
     dim.cornerRadius = 0;
-    endTexts[0] = ui::Text(scene, &endMsg, "EndTitle", ScreenRect{{0.5f, 0.5f}, {0, 80}, {1000, 160}},
-                           "BOARD FULL", 110, palette::kInk)
-                      .gameObject();
-    endTexts[1] = ui::Text(scene, &endMsg, "EndHint", ScreenRect{{0.5f, 0.5f}, {0, -60}, {1000, 100}},
-                           "Tap \u21BB to play again", 54, palette::kInk)
+    endTexts[0] =
+        ui::Text(scene, &endMsg, "EndTitle", kEndTitle, "BOARD FULL", 80, palette::kInk).gameObject();
+    endTexts[1] = ui::Text(scene, &endMsg, "EndHint", kEndHint, "Tap \u21BB to play again", 46, palette::kInk)
                       .gameObject();
   }
   endMsg.SetActive(false);
@@ -98,40 +114,42 @@ void BuildGameScene(Scene& scene) {
   Board<Master4>(scene, mg, endMsg, cam);
   Board<Master3>(scene, mg, endMsg, cam);
 
-  mg.ScoreT = &ui::Text(scene, nullptr, "ScoreT", ScreenRect{{0.5f, 1}, {-238, -200}, {420, 200}},
-                        "Score \n0", 64, palette::kInk);
-  mg.HighScoreT = &ui::Text(scene, nullptr, "HighScoreT", ScreenRect{{0.5f, 1}, {238, -200}, {420, 200}},
-                            "Best \n0", 64, palette::kInk);
-  mg.NewBestT = &ui::Text(scene, nullptr, "NewBestT", ScreenRect{{0.5f, 1}, {0, -380}, {1000, 100}}, "", 64,
-                          palette::kAccent);
+  mg.ScoreT = &ui::Text(scene, nullptr, "ScoreT", kScoreAt, "Score \n0", 60, palette::kInk);
+  mg.HighScoreT = &ui::Text(scene, nullptr, "HighScoreT", kBestAt, "Best \n0", 60, palette::kInk);
+  mg.NewBestT = &ui::Text(scene, nullptr, "NewBestT", kNewBestAt, "", 56, palette::kAccent);
 
-  ui::MakeButton(scene, nullptr,
-                 {"HomeButton", {{0.5f, 0}, {-150, 190}, {180, 180}}, "\u2302", 96, ui::kPlainButton, "Home"},
-                 mg, &GameMg::Home, "Home");
-  ui::MakeButton(
-      scene, nullptr,
-      {"ReloadButton", {{0.5f, 0}, {150, 190}, {180, 180}}, "\u21BB", 96, ui::kPlainButton, "Play again"}, mg,
-      &GameMg::Relaod, "Relaod");
+  // Home and play again, centred; at the end they step aside for the share button.
+  auto row = [&endMsg](float x) {
+    ScreenRect at{{0.5f, 0}, {x, 190}, {180, 180}, {{0.5f, 0}, {x, 110}, {170, 170}}};
+    at.asideWhile = &endMsg;
+    at.aside = at.wideAside = {-150, 0};
+    return at;
+  };
+  ui::MakeButton(scene, nullptr, {"HomeButton", row(-150), "\u2302", 96, ui::kPlainButton, "Home"}, mg,
+                 &GameMg::Home, "Home");
+  ui::MakeButton(scene, nullptr, {"ReloadButton", row(150), "\u21BB", 96, ui::kPlainButton, "Play again"}, mg,
+                 &GameMg::Relaod, "Relaod");
 
   // The rate prompt, off until a good game ends.
-  GameObject& rate = ui::Element(scene, nullptr, "RateUI", ScreenRect{{0.5f, 0.5f}, {0, 0}, {900, 640}});
+  GameObject& rate = ui::Element(scene, nullptr, "RateUI", Card({0, 0}, {900, 720}, {0, 50}, {900, 560}));
   {
     auto& card = rate.AddComponent<ScreenImage>();
     card.color = palette::kCard;
     card.cornerRadius = 48;
     auto& share = rate.AddComponent<RateShare>();
     (void)share;
-    ui::Text(scene, &rate, "RateTitle", ScreenRect{{0.5f, 0.5f}, {0, 180}, {800, 110}}, "Enjoying Vintrel?",
-             72, palette::kInk);
-    ui::Text(scene, &rate, "RateText", ScreenRect{{0.5f, 0.5f}, {0, 40}, {800, 120}},
+    ui::Text(scene, &rate, "RateTitle", Card({0, 130}, {640, 100}, {0, 165}, {560, 90}), "Enjoying Vintrel?",
+             64, palette::kInk);
+    ui::Text(scene, &rate, "RateText", Card({0, 0}, {800, 100}, {0, 70}, {800, 90}),
              "Rate it in the store \u2605", 54, palette::kInk);
-    ui::MakeButton(scene, &rate,
-                   {"RateButton", {{0.5f, 0.5f}, {0, -160}, {460, 150}}, "RATE", 64, ui::kAccentButton}, mg,
-                   &GameMg::RateFun, "RateFun");
     ui::MakeButton(
         scene, &rate,
-        {"CloseRateButton", {{0.5f, 0.5f}, {370, 240}, {110, 110}}, "\u2715", 56, ui::kPlainButton, "Close"},
-        mg, &GameMg::CloseRateUI, "CloseRateUI");
+        {"RateButton", Card({0, -200}, {460, 150}, {0, -110}, {460, 150}), "RATE", 64, ui::kAccentButton}, mg,
+        &GameMg::RateFun, "RateFun");
+    ui::MakeButton(scene, &rate,
+                   {"CloseRateButton", Card({385, 275}, {110, 110}, {385, 290}, {110, 110}), "\u2715", 56,
+                    ui::kPlainButton, "Close"},
+                   mg, &GameMg::CloseRateUI, "CloseRateUI");
   }
   rate.SetActive(false);
   mg.rateui = &rate;
@@ -146,6 +164,7 @@ void BuildGameScene(Scene& scene) {
   mg.mycam = &cam;
 
   AddEndShareButton(scene, endMsg);
+  AddEndPlates(scene, endMsg);
 }
 
 }  // namespace vintrel

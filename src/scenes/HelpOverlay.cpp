@@ -8,10 +8,16 @@ namespace vintrel {
 
 namespace {
 
+// A part of the card: on a landscape screen the card is wide, pictures on its left, texts on its right.
+ScreenRect At(Vec2 offset, Vec2 size, Vec2 wide, Vec2 wideSize) {
+  return {{0.5f, 0.5f}, offset, size, {{0.5f, 0.5f}, wide, wideSize}};
+}
+constexpr float kPictures = 170;  // the height of the row of pictures on the wide card
+
 // A picture of a circle showing `number`.
-GameObject& CirclePicture(Scene& scene, const char* name, Vec2 offset, const char* number, Color color) {
-  ScreenImage& disc =
-      ui::Panel(scene, nullptr, name, ScreenRect{{0.5f, 0.5f}, offset, {150, 150}}, color, 75);
+GameObject& CirclePicture(Scene& scene, const char* name, Vec2 offset, Vec2 wide, const char* number,
+                          Color color) {
+  ScreenImage& disc = ui::Panel(scene, nullptr, name, At(offset, {150, 150}, wide, {150, 150}), color, 75);
   disc.shape = Shape::Circle;
   auto& text = disc.gameObject()->AddComponent<ScreenText>();
   text.text = number;
@@ -30,36 +36,37 @@ void HelpOverlay::Open() {
 }
 
 void BuildHelpOverlay(Scene& scene, MenuController& menu, HelpOverlay& overlay) {
-  menu.showHelpSc = ui::Panel(scene, nullptr, "showHelpSc", ScreenRect{{0.5f, 0.5f}, {0, 0}, {960, 1500}},
+  menu.showHelpSc = ui::Panel(scene, nullptr, "showHelpSc", At({0, 0}, {960, 1500}, {0, 0}, {1500, 820}),
                               palette::kCard, 56)
                         .gameObject();
-  menu.helpGrid = ui::Panel(scene, nullptr, "helpGrid", ScreenRect{{0.5f, 0.5f}, {0, 330}, {760, 260}},
-                            palette::kCell, 40)
+  menu.helpGrid = ui::Panel(scene, nullptr, "helpGrid",
+                            At({0, 330}, {760, 260}, {-330, kPictures}, {760, 240}), palette::kCell, 40)
                       .gameObject();
-  menu.Number1 = &CirclePicture(scene, "Number1", {-270, 330}, "3", palette::kCircles[2]);
-  menu.ShowNumber1 = ui::Text(scene, nullptr, "ShowNumber1", ScreenRect{{0.5f, 0.5f}, {-90, 330}, {160, 150}},
-                              "\u2192", 90, palette::kInk)
-                         .gameObject();
-  menu.ShowNumber2 = &CirclePicture(scene, "ShowNumber2", {90, 330}, "2", palette::kCircles[2]);
-  menu.shownum3 = &CirclePicture(scene, "shownum3", {270, 330}, "1", palette::kCircles[3]);
-  menu.Msg2 = ui::Text(scene, nullptr, "Msg2", ScreenRect{{0.5f, 0.5f}, {0, 90}, {880, 160}},
+  menu.Number1 = &CirclePicture(scene, "Number1", {-270, 330}, {-600, kPictures}, "3", palette::kCircles[2]);
+  menu.ShowNumber1 =
+      ui::Text(scene, nullptr, "ShowNumber1", At({-90, 330}, {160, 150}, {-420, kPictures}, {160, 150}),
+               "\u2192", 90, palette::kInk)
+          .gameObject();
+  menu.ShowNumber2 =
+      &CirclePicture(scene, "ShowNumber2", {90, 330}, {-240, kPictures}, "2", palette::kCircles[2]);
+  menu.shownum3 = &CirclePicture(scene, "shownum3", {270, 330}, {-60, kPictures}, "1", palette::kCircles[3]);
+  menu.Msg2 = ui::Text(scene, nullptr, "Msg2", At({0, 90}, {880, 160}, {360, kPictures}, {640, 160}),
                        "Every swipe slides each circle\none cell and counts it down.", 50, palette::kInk)
                   .gameObject();
-  menu.shownum4 = &CirclePicture(scene, "shownum4", {0, -120}, "0", palette::kCircles[0]);
-  menu.Msg3 = ui::Text(scene, nullptr, "Msg3", ScreenRect{{0.5f, 0.5f}, {0, -320}, {880, 160}},
+  menu.shownum4 = &CirclePicture(scene, "shownum4", {0, -120}, {-330, -110}, "0", palette::kCircles[0]);
+  menu.Msg3 = ui::Text(scene, nullptr, "Msg3", At({0, -320}, {880, 160}, {360, -110}, {640, 160}),
                        "At zero it scores a point.\nA full board ends the game.", 50, palette::kInk)
                   .gameObject();
-  menu.NextBT =
-      ui::MakeButton(scene, nullptr,
-                     {"NextBT", {{0.5f, 0.5f}, {0, -560}, {520, 150}}, "TUTORIAL", 60, ui::kAccentButton},
-                     menu, &MenuController::OnHelp, "OnHelp")
-          .gameObject();
-  menu.ExitHelpBt =
-      ui::MakeButton(
-          scene, nullptr,
-          {"ExitHelpBt", {{0.5f, 0.5f}, {400, 680}, {120, 120}}, "\u2715", 60, ui::kPlainButton, "Close"},
-          menu, &MenuController::OnExitHelp, "OnExitHelp")
-          .gameObject();
+  menu.NextBT = ui::MakeButton(scene, nullptr,
+                               {"NextBT", At({0, -560}, {520, 150}, {0, -300}, {520, 150}), "TUTORIAL", 56,
+                                ui::kAccentButton},
+                               menu, &MenuController::OnHelp, "OnHelp")
+                    .gameObject();
+  menu.ExitHelpBt = ui::MakeButton(scene, nullptr,
+                                   {"ExitHelpBt", At({400, 680}, {120, 120}, {660, 320}, {110, 110}),
+                                    "\u2715", 60, ui::kPlainButton, "Close"},
+                                   menu, &MenuController::OnExitHelp, "OnExitHelp")
+                        .gameObject();
   overlay.parts = {menu.showHelpSc,  menu.helpGrid, menu.Number1,   menu.ShowNumber1,
                    menu.ShowNumber2, menu.shownum3, menu.Msg2,      menu.shownum4,
                    menu.Msg3,        menu.NextBT,   menu.ExitHelpBt};
@@ -70,8 +77,8 @@ void BuildHelpOverlay(Scene& scene, MenuController& menu, HelpOverlay& overlay) 
 void AddHelpCardFeel(Scene& scene, MenuController& menu, HelpOverlay& overlay) {
   // A tap beside the card closes it, as its close button does; a tap on the card does nothing.
   menu.showHelpSc->GetComponent<ScreenRect>()->stopsTaps = true;
-  GameObject& around = ui::ExtraElement(scene, menu.showHelpSc, "HelpBackdrop",
-                                        ScreenRect{{0.5f, 0.5f}, {0, 0}, {1080 * 3, 1920 * 3}});
+  GameObject& around = ui::ExtraElement(scene, menu.showHelpSc, "HelpBackdrop", ScreenRect{});
+  around.GetComponent<ScreenRect>()->fillsWindow = true;
   Button& close = around.AddComponent<Button>();
   close.Bind(menu, &MenuController::OnExitHelp, "OnExitHelp");
   close.backdrop = true;

@@ -1,7 +1,7 @@
 // The real window on a virtual X display: it appears, a click on "3 x 3" starts a game, an arrow
 // key and a mouse drag each slide the circle, Escape in the menu closes it, the last frame it
 // wrote is a picture of the game, and what --record wrote replays in vintrel-sim (when given as the
-// second argument) to the state it dumped at exit. Exits 77 (skipped) without Xvfb or xdotool.
+// second argument) to the state it dumped at exit; the window's size hints carry its minimum size. Exits 77 (skipped) without Xvfb or xdotool.
 import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -75,6 +75,11 @@ try {
   xvfb = await startXvfb();
 
   const keys = await startGame('keys');
+  // The window tells the window manager how small it may go: the size the layout table passes at.
+  const header = readFileSync(new URL('../../src/platform/sdl/DesktopWindow.h', import.meta.url), 'utf8');
+  const [minW, minH] = ['kMinWidth', 'kMinHeight'].map((k) => header.match(new RegExp(`${k} = (\\d+)`))[1]);
+  const hints = spawnSync('xprop', ['-id', keys.id, 'WM_NORMAL_HINTS'], { env: env(), encoding: 'utf8' }).stdout ?? '';
+  check(!has('xprop') || hints.includes(`program specified minimum size: ${minW} by ${minH}`), `WM_NORMAL_HINTS: ${hints}`);
   xdo('mousemove', '--window', keys.id, String(Math.round(keys.w / 2)), String(Math.round(keys.h / 2)));
   xdo('key', 'Left');
   await sleep(800);

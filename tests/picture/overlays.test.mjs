@@ -28,7 +28,7 @@ test("the rate card is opaque over a dimmed board, with the end message hidden u
   assert.ok(!texts(withCard).includes("BOARD FULL"), "the end message is hidden under the card");
   assert.ok(texts(withCard).includes("Enjoying Vintrel?"));
   const rects = withCard.picture.filter((i) => i.kind === "rect");
-  const dim = rects.findIndex((r) => r.w >= W && r.h >= H && r.color[3] > 0.5 && r.color[3] < 1);
+  const dim = rects.findIndex((r) => r.w >= W && r.h >= H && r.color[3] > 0.2 && r.color[3] < 1);
   const card = rects.findIndex((r) => r.w < W && r.w > W / 2 && r.h > H / 5);
   assert.ok(dim > 0 && card > dim, "the card comes after the dim layer");
   assert.equal(rects[card].color[3], 1, "opaque");
@@ -79,13 +79,14 @@ for (const light of [0, 1]) {
   });
 }
 
-test("in a landscape window the score labels stay beside each other over the board", () => {
+test("in a landscape window the score labels stand level either side of the board", () => {
   const [p] = run(["static MenuController.ModeNum 3", "scene Game", "frame", "picture 1920 1080"]);
   const cells = p.picture.filter((i) => i.kind === "rect" && i.color[3] < 0.5 && i.w < 1920 / 2);
   const left = Math.min(...cells.map((c) => c.x - c.w / 2));
   const right = Math.max(...cells.map((c) => c.x + c.w / 2));
-  for (const label of ["Score \n0", "Best \n0"].map((t) => p.picture.find((i) => i.text === t.replace(" \n", "\n")))) {
-    assert.ok(label, "both labels drawn");
-    assert.ok(label.x > left && label.x < right, `${label.text} at ${label.x}, the board from ${left} to ${right}`);
-  }
+  const [score, best] = ["Score \n0", "Best \n0"].map((t) => p.picture.find((i) => i.text === t.replace(" \n", "\n")));
+  assert.ok(score && best, "both labels drawn");
+  assert.ok(score.x + score.w / 2 < left, `the score at ${score.x}, the board from ${left}`);
+  assert.ok(best.x - best.w / 2 > right, `the best at ${best.x}, the board to ${right}`);
+  assert.equal(score.y, best.y, "level with each other");
 });

@@ -47,8 +47,8 @@ std::vector<Pair> Pairs(const Theme& t) {
       {"theme glyph on its button", p::kCircles[1], p::kButton, kShapeContrast},
       {"silent sound glyph on its button", Over({p::kInk.r, p::kInk.g, p::kInk.b, 0.55f}, p::kButton),
        p::kButton, kShapeContrast},
-      {"end texts and score over the dimmed board", p::kInk, dim, kTextContrast},
-      {"new best over the dimmed board", p::kAccent, dim, kTextContrast},
+      {"end texts and score on their plate over the dim", p::kInk, Over(p::kCard, dim), kTextContrast},
+      {"new best on its plate over the dim", p::kAccent, Over(p::kCard, dim), kTextContrast},
       {"rate card texts", p::kInk, card, kTextContrast},
       {"help card texts", t.ink, Over(t.card, t.background), kTextContrast},
       {"point marker", p::kNumber, kPointDisc, kTextContrast},
@@ -66,6 +66,9 @@ std::vector<Pair> Pairs(const Theme& t) {
     const Color edge = outline.a > 0 ? outline : circle;
     pairs.push_back({"circle" + n + " on the board", edge, t.background, kShapeContrast});
     pairs.push_back({"circle" + n + " on a cell", edge, cell, kShapeContrast});
+    // The final board stays readable under the end's dim.
+    pairs.push_back({"digits on circle" + n + " under the end's dim", Over(p::kOverlay, p::kNumber),
+                     Over(p::kOverlay, circle), kShapeContrast});
   }
   return pairs;
 }

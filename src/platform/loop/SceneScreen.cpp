@@ -9,7 +9,7 @@ namespace vintrel {
 std::uint64_t SceneScreen::ButtonAt(Vec2 at, float width, float height, float pointScale) const {
   const Scene* scene = engine_.scene();
   if (scene == nullptr) return 0;
-  const Button* button = HitButton(*scene, width, height, at, pointScale);
+  const Button* button = HitButton(*scene, width, height, at, pointScale, safe_);
   return button != nullptr && button->gameObject() != nullptr ? button->gameObject()->id() : 0;
 }
 
@@ -33,8 +33,8 @@ std::uint64_t SceneScreen::NextButton(std::uint64_t from, bool backwards, float 
                                       float pointScale) const {
   const Scene* scene = engine_.scene();
   if (scene == nullptr) return 0;
-  return NextInReadingOrder(ButtonsInReadingOrder(*scene, MappingFor(*scene, width, height, pointScale)),
-                            from, backwards);
+  return NextInReadingOrder(
+      ButtonsInReadingOrder(*scene, MappingFor(*scene, width, height, pointScale, safe_)), from, backwards);
 }
 
 void SceneScreen::LoadSceneNow(const std::string& name) {

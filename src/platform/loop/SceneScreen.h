@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "platform/input/InputPath.h"
+#include "platform/render/DrawList.h"
 
 namespace vintrel {
 
@@ -15,6 +16,8 @@ using BackAction = std::function<BackTarget(const Scene& scene)>;
 class SceneScreen final : public InputScreen {
  public:
   SceneScreen(Engine& engine, BackAction back) : engine_(engine), back_(std::move(back)) {}
+  // What of the screen the scene keeps clear, as the front end draws it.
+  void SetSafe(SafeInsets safe) { safe_ = safe; }
 
   std::uint64_t ButtonAt(Vec2 at, float width, float height, float pointScale) const override;
   const std::string* Operation(std::uint64_t id) const override;
@@ -27,6 +30,7 @@ class SceneScreen final : public InputScreen {
  private:
   Engine& engine_;
   BackAction back_;
+  SafeInsets safe_{};
 };
 
 }  // namespace vintrel

@@ -73,12 +73,31 @@ struct Camera final : Cloneable<Camera> {
 // `offset` and `size` are in pixels of the 1080 x 1920 reference canvas, scaled to the window.
 // The scenes write their layout in it too.
 struct ScreenRect final : Cloneable<ScreenRect> {
+  // The same three on the 1600 x 900 landscape reference canvas, for a screen wider than tall.
+  struct Place {
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 offset;
+    Vec2 size{100, 100};
+  };
   ScreenRect() = default;
   ScreenRect(Vec2 at, Vec2 shift, Vec2 extent) : anchor(at), offset(shift), size(extent) {}
+  ScreenRect(Vec2 at, Vec2 shift, Vec2 extent, Place landscape)
+      : anchor(at), offset(shift), size(extent), wide(landscape) {}
 
   Vec2 anchor{0.5f, 0.5f};
   Vec2 offset;
   Vec2 size{100, 100};
+  // Where it goes on a landscape screen; none: as on a portrait one, at the portrait scale.
+  std::optional<Place> wide;
+  // The whole window, edge to edge, whatever the rest says: a layer that dims the screen.
+  bool fillsWindow = false;
+  // Drawn before the screen elements without it (in scene order among those with it): a plate
+  // behind texts that were made before it.
+  bool beneath = false;
+  // While this is active the element stands `aside` further along (reference pixels of the
+  // canvas in use, `wideAside` on the landscape one): a row that makes room for a button joining it.
+  const GameObject* asideWhile = nullptr;
+  Vec2 aside, wideAside;
   // Neither drawn nor hit while this is active: what a card hides beneath it.
   const GameObject* hiddenUnder = nullptr;
   // A tap on it reaches no backdrop button: the body of a card over its backdrop.

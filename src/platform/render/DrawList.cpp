@@ -13,6 +13,7 @@ namespace vintrel {
 namespace {
 
 constexpr float kPortraitAspect = 9.0f / 16.0f;
+constexpr float kWideFrom = 1.25f;
 constexpr float kNudgeReach = 14;  // reference pixels: a few pixels on a phone
 
 struct WorldItem {
@@ -101,13 +102,13 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, Color backgr
   const auto* image = o.GetComponent<ScreenImage>();
   if (button && options.focus != 0 && o.id() == options.focus) {
     const float radius =
-        image ? std::min(image->cornerRadius * m.canvasScale(), std::min(size.x, size.y) / 2) : 0;
+        image ? std::min(image->cornerRadius * m.ScaleOf(*rect), std::min(size.x, size.y) / 2) : 0;
     PushFocusRing(centre, size,
                   image && image->shape == Shape::Circle ? std::min(size.x, size.y) / 2 : radius, background,
                   options.pointScale, out);
   }
   if (image != nullptr) {
-    if (image->shape != Shape::None && image->color.a > 0) {
+    if (image->shape != Shape::None && image->color.a > 0 && size.x > 0 && size.y > 0) {
       DrawCommand c;
       c.kind = image->shape == Shape::Circle ? DrawCommand::Kind::Circle : DrawCommand::Kind::RoundRect;
       c.color = image->color;
@@ -115,7 +116,7 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, Color backgr
       c.y = centre.y;
       c.w = size.x;
       c.h = size.y;
-      c.radius = std::min(image->cornerRadius * m.canvasScale(), std::min(size.x, size.y) / 2);
+      c.radius = std::min(image->cornerRadius * m.ScaleOf(*rect), std::min(size.x, size.y) / 2);
       c.id = o.id();
       if (DrawCommand ring;
           c.kind == DrawCommand::Kind::Circle && OutlineOf(c, background, options.pointScale, ring)) {
@@ -148,7 +149,7 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, Color backgr
       c.w = size.x;
       c.h = size.y;
       c.text = WithoutTrailingBlanks(text->text, out);
-      c.fontSize = text->fontSize * m.canvasScale() * grown;
+      c.fontSize = text->fontSize * m.ScaleOf(*rect) * grown;
       c.align = text->align;
       c.id = o.id();
       out.commands.push_back(std::move(c));
@@ -158,34 +159,58 @@ void AppendScreenItems(const GameObject& o, const ScreenMapping& m, Color backgr
 
 }  // namespace
 
-ScreenMapping::ScreenMapping(float width, float height, float orthographicSize, float pointScale)
+ScreenMapping::ScreenMapping(float width, float height, float orthographicSize, float pointScale,
+                             SafeInsets safe)
     : width_(width), height_(height), minTarget_(kMinTargetPoints * (pointScale > 0 ? pointScale : 1)) {
+  // Insets that leave less than a sliver are ignored rather than squeezing the scene to nothing.
+  const float keptW = width - safe.left - safe.right, keptH = height - safe.top - safe.bottom;
+  const bool usable = safe.left >= 0 && safe.top >= 0 && safe.right >= 0 && safe.bottom >= 0 &&
+                      keptW >= width / 2 && keptH >= height / 2;
+  left_ = usable ? safe.left : 0;
+  top_ = usable ? safe.top : 0;
+  safeWidth_ = usable ? keptW : width;
+  safeHeight_ = usable ? keptH : height;
   const float visible = 2 * (orthographicSize > 0 ? orthographicSize : 1);
-  ppu_ = std::min(height / visible, width / (visible * kPortraitAspect));
-  canvas_ = std::min(width / kCanvasWidth, height / kCanvasHeight);
+  ppu_ = std::min(safeHeight_ / visible, safeWidth_ / (visible * kPortraitAspect));
+  canvas_ = std::min(safeWidth_ / kCanvasWidth, safeHeight_ / kCanvasHeight);
+  wideCanvas_ = std::min(safeWidth_ / kWideCanvasWidth, safeHeight_ / kWideCanvasHeight);
+  // From about 4:3 on; a squarer screen keeps the portrait layout, which fits it better.
+  wide_ = safeWidth_ >= kWideFrom * safeHeight_;
 }
 
 Vec2 ScreenMapping::WorldToWindow(Vec2 world) const {
-  return {width_ / 2 + world.x * ppu_, height_ / 2 - world.y * ppu_};
+  return {left_ + safeWidth_ / 2 + world.x * ppu_, top_ + safeHeight_ / 2 - world.y * ppu_};
 }
 
 void ScreenMapping::Locate(const ScreenRect& rect, Vec2& centre, Vec2& size) const {
-  centre = {rect.anchor.x * width_ + rect.offset.x * canvas_,
-            height_ - (rect.anchor.y * height_ + rect.offset.y * canvas_)};
-  size = rect.size * canvas_;
+  if (rect.fillsWindow) {
+    centre = {width_ / 2, height_ / 2};
+    size = {width_, height_};
+    return;
+  }
+  const bool landscape = wide_ && rect.wide;
+  const Vec2 anchor = landscape ? rect.wide->anchor : rect.anchor;
+  const Vec2 offset = landscape ? rect.wide->offset : rect.offset;
+  const Vec2 extent = landscape ? rect.wide->size : rect.size;
+  const float scale = landscape ? wideCanvas_ : canvas_;
+  Vec2 shift = offset;
+  if (rect.asideWhile != nullptr && rect.asideWhile->activeInHierarchy())
+    shift = shift + (landscape ? rect.wideAside : rect.aside);
+  centre = {left_ + anchor.x * safeWidth_ + shift.x * scale,
+            top_ + safeHeight_ - (anchor.y * safeHeight_ + shift.y * scale)};
+  size = extent * scale;
 }
 
 void ScreenMapping::LocateTarget(const ScreenRect& rect, Vec2& centre, Vec2& size) const {
   Locate(rect, centre, size);
-  const Vec2 placed = size;
+  if (rect.fillsWindow) return;
   size = {std::max(size.x, minTarget_), std::max(size.y, minTarget_)};
-  // A corner button that grew stays whole on the screen.
-  auto inside = [](float c, float half, float placedHalf, float extent) {
-    if (half <= placedHalf || 2 * half > extent) return c;
-    return std::clamp(c, half, extent - half);
+  // A button that grew past, or sits near, an edge of the safe area stays whole inside it.
+  auto inside = [](float c, float half, float low, float extent) {
+    if (2 * half > extent) return c;
+    return std::clamp(c, low + half, low + extent - half);
   };
-  centre = {inside(centre.x, size.x / 2, placed.x / 2, width_),
-            inside(centre.y, size.y / 2, placed.y / 2, height_)};
+  centre = {inside(centre.x, size.x / 2, left_, safeWidth_), inside(centre.y, size.y / 2, top_, safeHeight_)};
 }
 
 Camera* FindCamera(const Scene& scene) {
@@ -195,15 +220,15 @@ Camera* FindCamera(const Scene& scene) {
   return nullptr;
 }
 
-ScreenMapping MappingFor(const Scene& scene, float width, float height, float pointScale) {
+ScreenMapping MappingFor(const Scene& scene, float width, float height, float pointScale, SafeInsets safe) {
   const Camera* cam = FindCamera(scene);
-  return ScreenMapping(width, height, cam ? cam->orthographicSize : 5, pointScale);
+  return ScreenMapping(width, height, cam ? cam->orthographicSize : 5, pointScale, safe);
 }
 
 void BuildDrawList(const Scene& scene, float width, float height, DrawList& out, const DrawOptions& options) {
   out.Clear();
   const Camera* cam = FindCamera(scene);
-  const ScreenMapping m(width, height, cam ? cam->orthographicSize : 5, options.pointScale);
+  const ScreenMapping m(width, height, cam ? cam->orthographicSize : 5, options.pointScale, options.safe);
   DrawCommand clear;
   clear.kind = DrawCommand::Kind::Clear;
   clear.color = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
@@ -270,7 +295,12 @@ void BuildDrawList(const Scene& scene, float width, float height, DrawList& out,
   });
   out.commands.reserve(1 + world.size() + 3 * screen.size());
   for (const WorldItem& item : world) out.commands.push_back(item.command);
-  for (const GameObject* o : screen) AppendScreenItems(*o, m, clear.color, options, out);
+  for (const bool beneath : {true, false}) {
+    for (const GameObject* o : screen) {
+      if (o->GetComponent<ScreenRect>()->beneath == beneath)
+        AppendScreenItems(*o, m, clear.color, options, out);
+    }
+  }
 }
 
 DrawList BuildDrawList(const Scene& scene, float width, float height, const DrawOptions& options) {
@@ -279,8 +309,9 @@ DrawList BuildDrawList(const Scene& scene, float width, float height, const Draw
   return list;
 }
 
-Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel, float pointScale) {
-  const ScreenMapping m = MappingFor(scene, width, height, pointScale);
+Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel, float pointScale,
+                  SafeInsets safe) {
+  const ScreenMapping m = MappingFor(scene, width, height, pointScale, safe);
   const Vec2 p{pixel.x, height - pixel.y};
   Button* hit = nullptr;
   Button* backdrop = nullptr;

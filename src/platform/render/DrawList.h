@@ -94,11 +94,21 @@ struct DrawList {
 // The smallest button a finger or a pointer can be sure to hit, in points (CSS pixels).
 inline constexpr float kMinTargetPoints = 44;
 
+// What of a window a front end keeps clear (a phone's notch, its home indicator, a margin), in
+// window pixels from each edge.
+struct SafeInsets {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const SafeInsets&, const SafeInsets&) = default;
+};
+
 // How the scene maps onto a window of width x height pixels; `pointScale` is the window pixels
-// of one point (the web's device pixel ratio, the desktop's output pixels per window unit).
+// of one point (the web's device pixel ratio, the desktop's output pixels per window unit). The
+// scene is laid out inside the window less `safe`; only the background and layers that fill the
+// window reach its edges.
 class ScreenMapping {
  public:
-  ScreenMapping(float width, float height, float orthographicSize, float pointScale = 1);
+  ScreenMapping(float width, float height, float orthographicSize, float pointScale = 1,
+                SafeInsets safe = {});
   float width() const { return width_; }
   float height() const { return height_; }
   // Pixels per world unit. The camera shows twice its size in height, but never less width than
@@ -106,34 +116,47 @@ class ScreenMapping {
   float pixelsPerUnit() const { return ppu_; }
   // Scale from the 1080 x 1920 reference canvas.
   float canvasScale() const { return canvas_; }
+  // The safe area is a landscape one (5:4 or wider): screen elements with a landscape place take it, scaled
+  // from the 1600 x 900 landscape reference canvas.
+  bool wide() const { return wide_; }
   Vec2 WorldToWindow(Vec2 world) const;
   // Centre and size of a screen element, window pixels from the top left.
   void Locate(const ScreenRect& rect, Vec2& centre, Vec2& size) const;
-  // A button's place: as Locate, but never smaller than kMinTargetPoints on either side.
+  // A button's place: as Locate, but never smaller than kMinTargetPoints on either side, and
+  // whole inside the safe area.
   void LocateTarget(const ScreenRect& rect, Vec2& centre, Vec2& size) const;
   float minTarget() const { return minTarget_; }
+  // Scale of the reference canvas an element is placed on, for its text and corner sizes.
+  float ScaleOf(const ScreenRect& rect) const { return wide_ && rect.wide ? wideCanvas_ : canvas_; }
 
  private:
-  float width_, height_, ppu_, canvas_, minTarget_;
+  float width_, height_, ppu_, canvas_, wideCanvas_, minTarget_;
+  float left_, top_, safeWidth_, safeHeight_;
+  bool wide_;
 };
 
 inline constexpr float kCanvasWidth = 1080;
 inline constexpr float kCanvasHeight = 1920;
+inline constexpr float kWideCanvasWidth = 1600;
+inline constexpr float kWideCanvasHeight = 900;
 
 // What a front end adds to the scene's own drawing.
 struct DrawOptions {
   float pointScale = 1;                   // as ScreenMapping's
   std::uint64_t focus = 0;                // object id of the button with the keyboard focus, 0 for none
   const MotionTracker* motion = nullptr;  // the slides and nudges to draw; none: as things stand
+  SafeInsets safe{};                      // as ScreenMapping's
 };
 
-ScreenMapping MappingFor(const Scene& scene, float width, float height, float pointScale = 1);
+ScreenMapping MappingFor(const Scene& scene, float width, float height, float pointScale = 1,
+                         SafeInsets safe = {});
 void BuildDrawList(const Scene& scene, float width, float height, DrawList& out,
                    const DrawOptions& options = {});
 DrawList BuildDrawList(const Scene& scene, float width, float height, const DrawOptions& options = {});
 
 // The topmost active button under a touch or click; `pixel` has its origin at the bottom left.
-Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel, float pointScale = 1);
+Button* HitButton(const Scene& scene, float width, float height, Vec2 pixel, float pointScale = 1,
+                  SafeInsets safe = {});
 // The active button of the scene bound to `operation`, if any.
 Button* FindButton(const Scene& scene, std::string_view operation);
 Camera* FindCamera(const Scene& scene);

@@ -33,7 +33,6 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Create(std::string& error) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
   SetWindowIcon(window.get());
   RendererPtr renderer(
       SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
@@ -43,6 +42,9 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Create(std::string& error) {
     error = std::string("cannot make a renderer: ") + SDL_GetError();
     return nullptr;
   }
+  // After the renderer: on X11 an OpenGL renderer may make the window anew, and the new one
+  // would carry no minimum in its size hints.
+  SDL_SetWindowMinimumSize(window.get(), kMinWidth, kMinHeight);
   // Arrow keys and clicks only: no input method or on-screen keyboard to bring up.
   SDL_StopTextInput();
   SDL_RendererInfo info;

@@ -13,10 +13,10 @@ class DesktopWindow {
  public:
   static constexpr int kWidth = 540;  // window units; a 9:16 portrait
   static constexpr int kHeight = 960;
-  // The smallest window in which the smallest button (110 of the 1080 x 1920 reference pixels)
-  // is still 44 pixels across.
-  static constexpr int kMinWidth = 432;
-  static constexpr int kMinHeight = 768;
+  // The smallest window in which every screen keeps its buttons 44 pixels and nothing overlaps
+  // (the layout table test draws every screen at this size and beside it).
+  static constexpr int kMinWidth = 480;
+  static constexpr int kMinHeight = 480;
 
   // Null with `error` set when there is no window or renderer to be had.
   static std::unique_ptr<DesktopWindow> Create(std::string& error);

@@ -19,6 +19,8 @@ namespace {
 // browser updates at every frame. At most 390 pixels wide, the width of a phone at 1x.
 constexpr int kTilePixels = 184000;
 constexpr int kTileMostWidth = 390;
+// CSS pixels kept clear at every edge, inset or not: a finger at the rim, a rounded corner.
+constexpr double kEdgeMargin = 8;
 
 }  // namespace
 
@@ -32,7 +34,14 @@ bool CanvasRenderer::Fit() {
   const int h = std::max(1, SaturatingCast<int>(std::round(cssH * ratio)));
   cssWidth_ = cssW;
   cssHeight_ = cssH;
-  if (w == width_ && h == height_) return false;
+  double inset[4] = {0, 0, 0, 0};  // left, top, right, bottom
+  vw_safe_insets(&inset[0], &inset[1], &inset[2], &inset[3]);
+  const double sx = cssW > 0 ? w / cssW : ratio, sy = cssH > 0 ? h / cssH : ratio;
+  auto kept = [](double css, double scale) { return static_cast<float>(std::max(css, kEdgeMargin) * scale); };
+  const SafeInsets safe{kept(inset[0], sx), kept(inset[1], sy), kept(inset[2], sx), kept(inset[3], sy)};
+  const bool insetsChanged = !(safe == safe_);
+  safe_ = safe;
+  if (w == width_ && h == height_) return insetsChanged;
   width_ = w;
   height_ = h;
   vw_canvas_set_size(selector_.c_str(), w, h);

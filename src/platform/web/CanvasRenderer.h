@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
+#include "platform/render/DrawList.h"
 #include "platform/web/drawing/Declared.h"
 #include "platform/web/drawing/Layers.h"
 #include "platform/web/drawing/PaintDiff.h"
@@ -36,6 +37,9 @@ class CanvasRenderer {
   double cssPerPixel() const { return cssWidth_ > 0 && width_ > 0 ? cssWidth_ / width_ : 1; }
   // Canvas pixels per CSS pixel, which button sizes are measured in.
   float pointScale() const { return static_cast<float>(1 / cssPerPixel()); }
+  // What the scene keeps clear, in canvas pixels: the page's safe-area insets (a notch, a home
+  // indicator), and never less than a margin from any edge.
+  SafeInsets safe() const { return safe_; }
 
   // `declared`: what the game declares of the motion in it; `rest`: the loop rests after this
   // frame; `due`: the logic frames it follows. True when anything was drawn (not only placed).
@@ -60,6 +64,7 @@ class CanvasRenderer {
   int height_ = 0;
   double cssWidth_ = 0;
   double cssHeight_ = 0;
+  SafeInsets safe_{};
   void Paint(const DrawCommand& c) const;
   // Writes the layer's placement this frame, ending its track if it had one.
   void Place(const Layer& l) const;

@@ -25,8 +25,9 @@ void WebAccess::Install() {
 void WebAccess::Sync() {
   const Scene* scene = engine_.scene();
   if (scene == nullptr || !describe_) return;
-  const ScreenMapping m = MappingFor(*scene, static_cast<float>(canvas_.width()),
-                                     static_cast<float>(canvas_.height()), canvas_.pointScale());
+  const ScreenMapping m =
+      MappingFor(*scene, static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()),
+                 canvas_.pointScale(), canvas_.safe());
   std::string json = describe_(*scene, m, canvas_.cssPerPixel(), input_.focusRing());
   if (json == last_) return;
   last_ = std::move(json);

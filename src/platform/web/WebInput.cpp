@@ -48,6 +48,7 @@ double WebInput::Now() {
 
 Vec2 WebInput::At(double cssX, double cssY) {
   // The canvas may have been resized since the last frame.
+  screen_.SetSafe(canvas_.safe());
   path_.SetScreenSize(static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()),
                       canvas_.pointScale());
   return canvas_.ToTouchPixels(cssX, cssY);
@@ -91,6 +92,7 @@ bool WebInput::Key(bool down, int code, bool shift, bool repeat) {
   if (key == InputKey::Tab) {
     if (!down) return true;
     // The focus walks the buttons as the canvas lays them out now.
+    screen_.SetSafe(canvas_.safe());
     path_.SetScreenSize(static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()),
                         canvas_.pointScale());
     if (path_.KeyDown(key, shift, repeat)) Wake();

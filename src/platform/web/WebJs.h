@@ -37,6 +37,8 @@ void vw_input_install(void* input, const char* selector);
 void vw_resize_install(void* loop);
 // The element's size in CSS pixels (left as they are when there is no such element).
 void vw_element_css_size(const char* selector, double* width, double* height);
+// The page's safe-area insets (env(safe-area-inset-*)), CSS pixels.
+void vw_safe_insets(double* left, double* top, double* right, double* bottom);
 // The canvas's size in pixels.
 void vw_canvas_set_size(const char* selector, int width, int height);
 // Starts a frame; 1 when the page wants it painted whole.

@@ -114,7 +114,8 @@ void WebLoop::Frame(double milliseconds) {
   }
   const bool changed = driver_.DrawnFrame(
       driver_.Due(milliseconds / 1000.0), static_cast<float>(canvas_.width()),
-      static_cast<float>(canvas_.height()), DrawOptions{canvas_.pointScale(), input_.focusRing()});
+      static_cast<float>(canvas_.height()),
+      DrawOptions{.pointScale = canvas_.pointScale(), .focus = input_.focusRing(), .safe = canvas_.safe()});
   const int due = driver_.framesRun();
   web_.FollowHistory();
   const bool rest = driver_.Idle();
@@ -126,8 +127,9 @@ void WebLoop::Frame(double milliseconds) {
   if (changed || (rest && canvas_.layered()) || (due > 0 && canvas_.tracking())) {
     const Scene* scene = engine_.scene();
     if (scene != nullptr) {
-      const ScreenMapping mapping = MappingFor(*scene, static_cast<float>(canvas_.width()),
-                                               static_cast<float>(canvas_.height()), canvas_.pointScale());
+      const ScreenMapping mapping =
+          MappingFor(*scene, static_cast<float>(canvas_.width()), static_cast<float>(canvas_.height()),
+                     canvas_.pointScale(), canvas_.safe());
       declared_.Update(*scene, engine_.frame(), driver_.motion(), mapping);
     }
     if (canvas_.Draw(driver_.drawList(), declared_, rest, due) && painted_) painted_();

@@ -223,6 +223,27 @@ mergeInto(LibraryManager.library, {
     HEAPF64[height >> 3] = box.height;
   },
 
+  // env(safe-area-inset-*) reaches script only through a style: a hidden probe padded by the
+  // four insets, made once and measured on every fit.
+  vw_safe_insets: function (left, top, right, bottom) {
+    let probe = Module.vwSafeProbe;
+    if (!probe) {
+      probe = document.createElement("div");
+      probe.setAttribute("aria-hidden", "true");
+      probe.style.cssText =
+        "position:fixed;left:0;top:0;width:0;height:0;visibility:hidden;pointer-events:none;" +
+        "padding:env(safe-area-inset-top,0px) env(safe-area-inset-right,0px) " +
+        "env(safe-area-inset-bottom,0px) env(safe-area-inset-left,0px)";
+      document.body.appendChild(probe);
+      Module.vwSafeProbe = probe;
+    }
+    const style = getComputedStyle(probe);
+    HEAPF64[left >> 3] = parseFloat(style.paddingLeft) || 0;
+    HEAPF64[top >> 3] = parseFloat(style.paddingTop) || 0;
+    HEAPF64[right >> 3] = parseFloat(style.paddingRight) || 0;
+    HEAPF64[bottom >> 3] = parseFloat(style.paddingBottom) || 0;
+  },
+
   vw_canvas_set_size: function (selector, width, height) {
     const canvas = document.querySelector(UTF8ToString(selector));
     if (canvas) {
