@@ -2,17 +2,20 @@
 // --shot-on-exit, --screenshot): a link to another file of the player's, a FIFO, a folder, a
 // device, a 2 MB file. Each is refused with a clear line (a huge settings file is kept aside), none
 // is followed or changed, nothing hangs, and the game starts. Runs the window on SDL's dummy driver.
+//   node hostile_files.mjs VINTREL PLACE    PLACE: settings, record, dump, shot or screenshot
 import { spawn, spawnSync } from 'node:child_process';
 import { existsSync, lstatSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 
-const vintrel = process.argv[2];
+const [vintrel, only] = process.argv.slice(2);
 const problems = [];
 const check = (ok, what) => {
   if (!ok) problems.push(what);
 };
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// A bound that does not keep node alive once everything else is over.
+const deadline = (ms) => new Promise((resolve) => setTimeout(resolve, ms).unref());
 const root = mkdtempSync(join(tmpdir(), 'vintrel-hostile-'));
 const victimText = "the player's own file\n";
 const huge = 'vintrel-settings 1\nHighScore3 12\n' + 'x'.repeat(2 << 20);
@@ -38,6 +41,10 @@ const kinds = [
   { name: '2 MB file', plant: (file) => writeFileSync(file, huge), huge: true },
 ];
 const places = ['settings', 'record', 'dump', 'shot'];
+if (![...places, 'screenshot'].includes(only)) {
+  console.error(`usage: node hostile_files.mjs VINTREL PLACE (${places.join(', ')} or screenshot)`);
+  process.exit(2);
+}
 
 // Starts the window, waits until it runs (its recording is on the disk, or it said why not), asks it
 // to close; bounded: a game that hung on a FIFO is killed and the case fails.
@@ -54,14 +61,14 @@ async function runWindow(dir, files) {
   for (let waited = 0; !running() && waited < 30000; waited += 50) await sleep(50);
   const started = running();
   child.kill('SIGTERM');
-  const end = await Promise.race([exited, sleep(20000).then(() => ({ code: 'timeout' }))]);
+  const end = await Promise.race([exited, deadline(20000).then(() => ({ code: 'timeout' }))]);
   if (end.code === 'timeout') child.kill('SIGKILL');
   return { started, end, stderr };
 }
 
 try {
   let n = 0;
-  for (const place of places) {
+  for (const place of places.filter((p) => p === only)) {
     for (const kind of kinds) {
       const what = `${kind.name} at the ${place}`;
       const dir = join(root, String(n++));
@@ -101,7 +108,7 @@ try {
     }
   }
   // A picture with no window: refused at once, status 1.
-  for (const kind of kinds.filter((k) => !k.huge)) {
+  for (const kind of kinds.filter((k) => !k.huge && only === 'screenshot')) {
     const dir = join(root, String(n++));
     mkdirSync(dir);
     const file = kind.device ?? join(dir, 'shot.png');
@@ -117,4 +124,4 @@ if (problems.length) {
   console.error(problems.join('\n'));
   process.exit(1);
 }
-console.log('hostile files ok');
+console.log(`hostile files at the ${only}: ok`);

@@ -1,8 +1,10 @@
 #include "platform/sdl/DesktopWindow.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/engine/Numbers.h"
+#include "platform/sdl/RasterizerThreads.h"
 #include "platform/sdl/WindowIcon.h"
 
 namespace vintrel {
@@ -25,6 +27,8 @@ DesktopWindow::DesktopWindow(WindowPtr window, RendererPtr renderer, bool vsync)
     : window_(std::move(window)), renderer_(std::move(renderer)), vsync_(vsync) {}
 
 std::unique_ptr<DesktopWindow> DesktopWindow::Create(std::string& error) {
+  // Mesa loads with the window (or with its renderer, which may make it again).
+  const RasterizerThreads threads(std::thread::hardware_concurrency());
   int w = kWidth, h = kHeight;
   FitToDisplay(w, h);
   WindowPtr window(SDL_CreateWindow("Vintrel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
