@@ -82,8 +82,8 @@ void BuildGameScene(Scene& scene) {
     auto& dim = endMsg.AddComponent<ScreenImage>();
     dim.color = palette::kOverlay;
     dim.cornerRadius = 0;
-    endTexts[0] = ui::Text(scene, &endMsg, "EndTitle", ScreenRect{{0.5f, 0.5f}, {0, 80}, {1000, 160}},
-                           "BOARD FULL", 110, palette::kInk)
+    endTexts[0] = ui::Title(scene, &endMsg, "EndTitle", ScreenRect{{0.5f, 0.5f}, {0, 80}, {1000, 160}},
+                            "BOARD FULL", 110, palette::kInk)
                       .gameObject();
     endTexts[1] = ui::Text(scene, &endMsg, "EndHint", ScreenRect{{0.5f, 0.5f}, {0, -60}, {1000, 100}},
                            "Tap \u21BB to play again", 54, palette::kInk)
@@ -118,8 +118,8 @@ void BuildGameScene(Scene& scene) {
     card.cornerRadius = 48;
     auto& share = rate.AddComponent<RateShare>();
     (void)share;
-    ui::Text(scene, &rate, "RateTitle", ScreenRect{{0.5f, 0.5f}, {0, 180}, {800, 110}}, "Enjoying Vintrel?",
-             72, palette::kInk);
+    ui::Title(scene, &rate, "RateTitle", ScreenRect{{0.5f, 0.5f}, {0, 180}, {800, 110}}, "Enjoying Vintrel?",
+              72, palette::kInk);
     ui::Text(scene, &rate, "RateText", ScreenRect{{0.5f, 0.5f}, {0, 40}, {800, 120}},
              "Rate it in the store \u2605", 54, palette::kInk);
     ui::MakeButton(scene, &rate,

@@ -37,8 +37,8 @@ void BuildMenuScene(Scene& scene) {
 
   GameObject& panel = scene.Create("Menu");
   menu.Menu = &panel;
-  menu.text1 = &ui::Text(scene, &panel, "Title", ScreenRect{{0.5f, 1}, {0, -420}, {1000, 220}}, "VINTREL",
-                         150, palette::kInk);
+  menu.text1 = &ui::Title(scene, &panel, "Title", ScreenRect{{0.5f, 1}, {0, -420}, {1000, 220}}, "VINTREL",
+                          150, palette::kInk);
   menu.linei =
       &ui::Panel(scene, &panel, "Line", ScreenRect{{0.5f, 1}, {0, -560}, {520, 10}}, palette::kInk, 5);
   menu.text2 = &ui::Text(scene, &panel, "Subtitle", ScreenRect{{0.5f, 1}, {0, -660}, {1000, 100}},

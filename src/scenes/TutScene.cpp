@@ -39,8 +39,8 @@ void BuildTutScene(Scene& scene) {
   std::size_t ink = 0;
 
   GameObject& page1 = scene.Create("Scene1");
-  inks[ink++] = (&ui::Text(scene, &page1, "Title1", ScreenRect{{0.5f, 1}, {0, -260}, {1000, 160}},
-                           "HOW TO PLAY", 100, palette::kInk));
+  inks[ink++] = (&ui::Title(scene, &page1, "Title1", ScreenRect{{0.5f, 1}, {0, -260}, {1000, 160}},
+                            "HOW TO PLAY", 100, palette::kInk));
   for (int i = 0; i < 3; ++i) BoardCell(scene, page1, "TutCell", {static_cast<float>(i) - 1, 1});
   TutorialCircle(scene, page1, {0, 1}, palette::kCircles[2]);
   ui::Text(scene, &page1, "Lead1", ScreenRect{{0.5f, 1}, {0, -420}, {1000, 100}}, "Slide the circles", 60,
@@ -52,8 +52,8 @@ void BuildTutScene(Scene& scene) {
                            54, palette::kInk));
 
   GameObject& page2 = scene.Create("Scene2");
-  inks[ink++] = (&ui::Text(scene, &page2, "Title2", ScreenRect{{0.5f, 1}, {0, -260}, {1000, 160}},
-                           "COUNT DOWN", 100, palette::kInk));
+  inks[ink++] = (&ui::Title(scene, &page2, "Title2", ScreenRect{{0.5f, 1}, {0, -260}, {1000, 160}},
+                            "COUNT DOWN", 100, palette::kInk));
   const char* numbers[] = {"3", "2", "1", "0"};
   for (int i = 0; i < 4; ++i) {
     NumberPicture(scene, page2, {-330 + 220 * static_cast<float>(i), 420}, numbers[i],
