@@ -14,6 +14,7 @@
 namespace vintrel {
 namespace {
 
+using testing::EngineFixture;
 using testing::GameFixture;
 using List = std::vector<std::string>;
 
@@ -152,6 +153,25 @@ TEST_F(AccessScreens, ABestReadsAfterItsGridAndAnInvisibleTextNotAtAll) {
   scene().Find("Subtitle")->GetComponent<ScreenText>()->color.a = 0;
   const List dimmed = Reading();
   EXPECT_EQ(std::count(dimmed.begin(), dimmed.end(), "Slide the circles to zero"), 0);
+}
+
+// Two items share a row when each one's middle is level with the other: a text beside a tall
+// button joins its row, one that only reaches into its lower half reads after it.
+TEST_F(EngineFixture, ATextJoinsATallButtonsRowOnlyWhenLevelWithIt) {
+  Load([](Scene& scene) {
+    auto place = [&scene](const char* name, Vec2 offset, Vec2 size) -> GameObject& {
+      GameObject& o = scene.Create(name);
+      o.AddComponent<ScreenRect>(ScreenRect{{0.5f, 0.5f}, offset, size});
+      return o;
+    };
+    place("Tall", {0, 0}, {100, 400}).AddComponent<Button>().operation = "Tall";
+    place("Level", {300, -20}, {400, 100}).AddComponent<ScreenText>().text = "Level";
+    place("Lower", {-300, -150}, {400, 100}).AddComponent<ScreenText>().text = "Lower";
+  });
+  List read;
+  for (const PlacedItem& p : ScreenInReadingOrder(scene(), MappingFor(scene(), kW, kH)))
+    read.push_back(p.button != nullptr ? p.button->operation : p.screenText->text);
+  EXPECT_EQ(read, (List{"Tall", "Level", "Lower"}));
 }
 
 // The input path's focus over the real scenes: Tab and Shift+Tab walk the buttons round, Enter

@@ -56,9 +56,10 @@ std::vector<PlacedItem> ScreenInReadingOrder(const Scene& scene, const ScreenMap
       AddWorldText(*o, mapping, placed);
     }
   }
-  // Rows from the top: an item whose centre lies above the bottom of the row's first (highest)
-  // item joins that row. Then each row from left to right. A screen has a few dozen items at
-  // most: insertion sorts, which keep scene order on ties.
+  // Rows from the top: an item joins the row of the row's first (highest) item when each one's
+  // middle is level with the other (a small text beside a big button, say). Then each row from
+  // left to right. A screen has a few dozen items at most: insertion sorts, which keep scene order
+  // on ties.
   auto insertionSort = [&placed](auto before) {
     for (std::size_t i = 1; i < placed.size(); ++i) {
       for (std::size_t j = i; j > 0 && before(placed[j], placed[j - 1]); --j)
@@ -67,11 +68,11 @@ std::vector<PlacedItem> ScreenInReadingOrder(const Scene& scene, const ScreenMap
   };
   insertionSort([](const PlacedItem& a, const PlacedItem& b) { return a.centre.y < b.centre.y; });
   int row = -1;
-  float limit = 0;
+  const PlacedItem* first = nullptr;
   for (PlacedItem& p : placed) {
-    if (row < 0 || p.centre.y >= limit) {
+    if (first == nullptr || p.centre.y - first->centre.y >= std::min(first->size.y, p.size.y) / 2) {
       ++row;
-      limit = p.centre.y + p.size.y / 2;
+      first = &p;
     }
     p.row = row;
   }
