@@ -1,6 +1,7 @@
 #include "platform/render/ReadingOrder.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/engine/Scene.h"
 #include "platform/render/DrawList.h"
@@ -10,7 +11,7 @@ namespace vintrel {
 namespace {
 
 // Drawn at all: a text with no ink or no height shows nothing.
-bool Visible(const std::string& text, Color color) {
+bool Visible(std::string_view text, Color color) {
   return !text.empty() && color.a > 0;
 }
 
@@ -39,7 +40,8 @@ void AddWorldText(const GameObject& o, const ScreenMapping& mapping, std::vector
   Color color = text->color;
   if (const auto* sprite = o.GetComponent<Sprite>(); sprite != nullptr && text->fadesWithSprite)
     color.a *= sprite->color.a;
-  if (height <= 0 || !Visible(text->Shown(), color)) return;
+  DigitBuffer digits;
+  if (height <= 0 || !Visible(text->Shown(digits), color)) return;
   const Vec2 at{o.position().x + text->offset.x, o.position().y + text->offset.y};
   placed.push_back({nullptr, nullptr, text, o.id(), mapping.WorldToWindow(at), {height, height}, 0});
 }
