@@ -10,7 +10,7 @@ namespace vintrel {
 
 namespace {
 
-// Drawn at all: a text with no ink or no height shows nothing.
+// A text with no characters or no ink shows nothing.
 bool Visible(std::string_view text, Color color) {
   return !text.empty() && color.a > 0;
 }

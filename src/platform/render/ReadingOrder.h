@@ -17,7 +17,7 @@ struct WorldText;
 struct PlacedItem {
   const Button* button = nullptr;
   const ScreenText* screenText = nullptr;
-  const WorldText* worldText = nullptr;  // a piece's number (`text` is what it shows)
+  const WorldText* worldText = nullptr;  // drawn in the world: a piece's number
   std::uint64_t id = 0;                  // its object's
   Vec2 centre, size;
   int row = 0;  // of the reading order, from the top
