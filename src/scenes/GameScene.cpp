@@ -104,7 +104,7 @@ void BuildGameScene(Scene& scene) {
     dim.color = palette::kOverlay;
     dim.cornerRadius = 0;
     endTexts[0] =
-        ui::Text(scene, &endMsg, "EndTitle", kEndTitle, "BOARD FULL", 80, palette::kInk).gameObject();
+        ui::Title(scene, &endMsg, "EndTitle", kEndTitle, "BOARD FULL", 80, palette::kInk).gameObject();
     endTexts[1] = ui::Text(scene, &endMsg, "EndHint", kEndHint, "Tap \u21BB to play again", 46, palette::kInk)
                       .gameObject();
   }
@@ -138,8 +138,8 @@ void BuildGameScene(Scene& scene) {
     card.cornerRadius = 48;
     auto& share = rate.AddComponent<RateShare>();
     (void)share;
-    ui::Text(scene, &rate, "RateTitle", Card({0, 130}, {640, 100}, {0, 165}, {560, 90}), "Enjoying Vintrel?",
-             64, palette::kInk);
+    ui::Title(scene, &rate, "RateTitle", Card({0, 130}, {640, 100}, {0, 165}, {560, 90}), "Enjoying Vintrel?",
+              64, palette::kInk);
     ui::Text(scene, &rate, "RateText", Card({0, 0}, {800, 100}, {0, 70}, {800, 90}),
              "Rate it in the store \u2605", 54, palette::kInk);
     ui::MakeButton(

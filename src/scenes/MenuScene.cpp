@@ -39,9 +39,9 @@ void BuildMenuScene(Scene& scene) {
 
   GameObject& panel = scene.Create("Menu");
   menu.Menu = &panel;
-  menu.text1 = &ui::Text(scene, &panel, "Title",
-                         ScreenRect{{0.5f, 1}, {0, -420}, {1000, 220}, {kLeft, {-450, 190}, {600, 200}}},
-                         "VINTREL", 150, palette::kInk);
+  menu.text1 = &ui::Title(scene, &panel, "Title",
+                          ScreenRect{{0.5f, 1}, {0, -420}, {1000, 220}, {kLeft, {-450, 190}, {600, 200}}},
+                          "VINTREL", 150, palette::kInk);
   menu.linei = &ui::Panel(scene, &panel, "Line",
                           ScreenRect{{0.5f, 1}, {0, -560}, {520, 10}, {kLeft, {-450, 70}, {420, 10}}},
                           palette::kInk, 5);

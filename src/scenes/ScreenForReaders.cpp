@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/BoardAccess.h"
@@ -44,8 +46,51 @@ std::string ReaderName(const Button& button) {
   return text;
 }
 
-void Board(JsonWriter& j, int n, const std::vector<GameObject*>& circles, const ScreenMapping& m,
-           double css) {
+// A text as a reader takes it: its lines one run of words ("Score \n5" is "Score 5").
+std::string ReaderText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (blank && (out.empty() || out.back() == ' ')) continue;
+    out += blank ? ' ' : c;
+  }
+  if (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+void Box(JsonWriter& j, Vec2 centre, Vec2 size, double css) {
+  j.Key("x")
+      .Raw(CssPixels((centre.x - size.x / 2) * css))
+      .Key("y")
+      .Raw(CssPixels((centre.y - size.y / 2) * css))
+      .Key("w")
+      .Raw(CssPixels(size.x * css))
+      .Key("h")
+      .Raw(CssPixels(size.y * css));
+}
+
+void Item(JsonWriter& j, const PlacedItem& p, double css) {
+  j.BeginObject().Key("id").Int(static_cast<std::int64_t>(p.id));
+  if (p.button != nullptr) {
+    j.Key("name").String(ReaderName(*p.button));
+    if (p.button->isOn) j.Key("on").Bool(p.button->isOn());
+  } else if (p.screenText != nullptr) {
+    j.Key("text").String(ReaderText(p.screenText->text));
+    if (p.screenText->heading) j.Key("heading").Bool(true);
+  } else {
+    j.Key("text").String(p.worldText->Shown());
+  }
+  Box(j, p.centre, p.size, css);
+  j.EndObject();
+}
+
+// The running board, where it lies: its top, in window pixels, and what the layer makes a grid of.
+struct PlacedBoard {
+  float top = 0;
+  std::string json;
+};
+
+PlacedBoard Board(int n, const std::vector<GameObject*>& circles, const ScreenMapping& m, double css) {
   const float e = static_cast<float>(n - 1) / 2;
   std::vector<std::string> shown(static_cast<std::size_t>(n * n));
   for (const GameObject* c : circles) {
@@ -58,7 +103,9 @@ void Board(JsonWriter& j, int n, const std::vector<GameObject*>& circles, const 
     shown[static_cast<std::size_t>(row * n + column)] = blocks->Mytext->Shown();
   }
   const Vec2 corner = m.WorldToWindow({-e - 0.5f, e + 0.5f});
-  j.Key("board")
+  JsonWriter j;
+  j.BeginObject()
+      .Key("board")
       .BeginObject()
       .Key("n")
       .Int(n)
@@ -68,34 +115,36 @@ void Board(JsonWriter& j, int n, const std::vector<GameObject*>& circles, const 
       .Raw(CssPixels(corner.y * css));
   j.Key("cell").Raw(CssPixels(m.pixelsPerUnit() * css)).Key("cells").BeginArray();
   for (const std::string& s : shown) j.String(s);
-  j.EndArray().EndObject();
+  j.EndArray().EndObject().EndObject();
+  return {corner.y, j.Take()};
 }
 
 }  // namespace
 
 std::string ScreenForReaders(const Scene& scene, const ScreenMapping& mapping, double cssPerPixel,
                              std::uint64_t focus) {
+  std::optional<PlacedBoard> board;
+  VisitRunningBoard(scene, [&](const auto& running, std::string_view) {
+    board = Board(running.N, running.Circles(), mapping, cssPerPixel);
+  });
+  const bool running = board.has_value();
   JsonWriter j;
   j.BeginObject().Key("focus").Int(static_cast<std::int64_t>(focus));
-  j.Key("buttons").BeginArray();
-  for (const PlacedButton& p : ButtonsInReadingOrder(scene, mapping)) {
-    j.BeginObject().Key("id").Int(static_cast<std::int64_t>(p.id)).Key("name").String(ReaderName(*p.button));
-    if (p.button->isOn) j.Key("on").Bool(p.button->isOn());
-    j.Key("x")
-        .Raw(CssPixels((p.centre.x - p.size.x / 2) * cssPerPixel))
-        .Key("y")
-        .Raw(CssPixels((p.centre.y - p.size.y / 2) * cssPerPixel));
-    j.Key("w")
-        .Raw(CssPixels(p.size.x * cssPerPixel))
-        .Key("h")
-        .Raw(CssPixels(p.size.y * cssPerPixel))
-        .EndObject();
+  j.Key("items").BeginArray();
+  int row = -1;
+  for (const PlacedItem& p : ScreenInReadingOrder(scene, mapping)) {
+    // The board's numbers are its grid's, and a point is said as the score.
+    if (running && p.worldText != nullptr) continue;
+    // The board reads from its top: after the rows above it, before what lies over it and below.
+    if (board && p.row != row && p.centre.y > board->top) {
+      j.Raw(board->json);
+      board.reset();
+    }
+    row = p.row;
+    Item(j, p, cssPerPixel);
   }
-  j.EndArray();
-  VisitRunningBoard(scene, [&](const auto& board, std::string_view) {
-    Board(j, board.N, board.Circles(), mapping, cssPerPixel);
-  });
-  j.EndObject();
+  if (board) j.Raw(board->json);
+  j.EndArray().EndObject();
   return j.Take();
 }
 

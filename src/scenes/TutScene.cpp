@@ -47,8 +47,8 @@ void BuildTutScene(Scene& scene) {
   std::size_t accent = 0;
 
   GameObject& page1 = scene.Create("Scene1");
-  inks[ink++] = (&ui::Text(scene, &page1, "Title1", Left({0.5f, 1}, {0, -260}, {1000, 160}, 300, {700, 130}),
-                           "HOW TO PLAY", 100, palette::kInk));
+  inks[ink++] = (&ui::Title(scene, &page1, "Title1", Left({0.5f, 1}, {0, -260}, {1000, 160}, 300, {700, 130}),
+                            "HOW TO PLAY", 100, palette::kInk));
   for (int i = 0; i < 3; ++i) BoardCell(scene, page1, "TutCell", {static_cast<float>(i) - 1, 1});
   TutorialCircle(scene, page1, {0, 1}, palette::kCircles[2]);
   accents[accent++] = &ui::Text(scene, &page1, "Lead1",
@@ -64,8 +64,8 @@ void BuildTutScene(Scene& scene) {
                  54, palette::kInk));
 
   GameObject& page2 = scene.Create("Scene2");
-  inks[ink++] = (&ui::Text(scene, &page2, "Title2", Left({0.5f, 1}, {0, -260}, {1000, 160}, 300, {700, 130}),
-                           "COUNT DOWN", 100, palette::kInk));
+  inks[ink++] = (&ui::Title(scene, &page2, "Title2", Left({0.5f, 1}, {0, -260}, {1000, 160}, 300, {700, 130}),
+                            "COUNT DOWN", 100, palette::kInk));
   const char* numbers[] = {"3", "2", "1", "0"};
   for (int i = 0; i < 4; ++i) {
     const float at = static_cast<float>(i);

@@ -27,6 +27,13 @@ ScreenText& Text(Scene& scene, GameObject* parent, std::string name, const Scree
   return t;
 }
 
+ScreenText& Title(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at, std::string text,
+                  float fontSize, Color color) {
+  ScreenText& t = Text(scene, parent, std::move(name), at, std::move(text), fontSize, color);
+  t.heading = true;
+  return t;
+}
+
 ScreenImage& Panel(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at, Color color,
                    float cornerRadius) {
   auto& image = Element(scene, parent, std::move(name), at).AddComponent<ScreenImage>();

@@ -14,6 +14,9 @@ GameObject& Element(Scene& scene, GameObject* parent, std::string name, const Sc
 GameObject& ExtraElement(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at);
 ScreenText& Text(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at, std::string text,
                  float fontSize, Color color, TextAlign align = TextAlign::Center);
+// A screen's or a card's title: a text that a screen reader takes for a heading.
+ScreenText& Title(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at, std::string text,
+                  float fontSize, Color color);
 ScreenImage& Panel(Scene& scene, GameObject* parent, std::string name, const ScreenRect& at, Color color,
                    float cornerRadius = 36);
 

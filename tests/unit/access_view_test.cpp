@@ -1,7 +1,8 @@
-// What the keyboard and a screen reader see of the game's screens: buttons in reading order, a
-// focus that walks them, and the board's cells with what they show.
+// What the keyboard and a screen reader see of the game's screens: buttons and texts in reading
+// order, a focus that walks the buttons, and the board's cells with what they show.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 namespace vintrel {
 namespace {
 
+using testing::EngineFixture;
 using testing::GameFixture;
 using List = std::vector<std::string>;
 
@@ -21,7 +23,7 @@ constexpr float kW = 1080, kH = 1920;
 struct AccessScreens : GameFixture {
   List Order() {
     List ops;
-    for (const PlacedButton& p : ButtonsInReadingOrder(scene(), MappingFor(scene(), kW, kH))) {
+    for (const PlacedItem& p : ButtonsInReadingOrder(scene(), MappingFor(scene(), kW, kH))) {
       ops.push_back(p.button->operation);
     }
     return ops;
@@ -39,6 +41,29 @@ struct AccessScreens : GameFixture {
       if (json.compare(end, 8, R"(","on":f)") == 0) names.back() += " (off)";
     }
     return names;
+  }
+  // The layer as a reader goes through it: "[a button]", "# a heading", a text as it reads, and
+  // "<board>" where the grid comes.
+  List Reading() {
+    const std::string json = ScreenForReaders(scene(), MappingFor(scene(), kW, kH), 1, 0);
+    List read;
+    const std::string name = R"("name":")", text = R"("text":")", board = R"({"board":)";
+    for (std::size_t at = 0;;) {
+      const std::size_t n = json.find(name, at), t = json.find(text, at), b = json.find(board, at);
+      const std::size_t first = std::min({n, t, b});
+      if (first == std::string::npos) return read;
+      if (first == b) {
+        read.push_back("<board>");
+        at = json.find("]}}", b);
+        continue;
+      }
+      const std::size_t start = first + (first == n ? name.size() : text.size());
+      const std::size_t end = json.find('"', start);
+      const std::string said = json.substr(start, end - start);
+      const bool heading = json.compare(end, 16, R"(","heading":true)") == 0;
+      read.push_back(first == n ? "[" + said + "]" : heading ? "# " + said : said);
+      at = end;
+    }
   }
   std::string Op(std::uint64_t id) {
     const Button* b = ActiveButtonOf(scene(), id);
@@ -79,6 +104,74 @@ TEST_F(AccessScreens, EveryButtonIsNamedAsItReadsOrByWhatItDoes) {
   scene().Find("EndMSG")->SetActive(true);
   scene().Find("RateUI")->SetActive(true);
   EXPECT_EQ(Names(), (List{"Close", "Rate", "Home", "Play again", "Share"}));
+}
+
+// Every text a screen shows reaches the layer, among its buttons in reading order, a title as a
+// heading and a text of several lines as one; the board comes where its top is, and its circles'
+// numbers are its cells', not texts of their own.
+TEST_F(AccessScreens, EveryScreenReadsItsTextsAndButtonsInReadingOrder) {
+  engine.LoadSceneNow("Menu");
+  EXPECT_EQ(Reading(), (List{"[Sound on]", "[Rules]", "# VINTREL", "Slide the circles to zero",
+                             "[3 by 3 grid]", "[4 by 4 grid]", "[5 by 5 grid]", "Swipe or use the arrow keys",
+                             "[How to play]", "[Light theme]", "[Share]"}));
+  Press("OpenHelp");
+  EXPECT_EQ(Reading(), (List{"[Close]", "3", "\u2192", "2", "1",
+                             "Every swipe slides each circle one cell and counts it down.", "0",
+                             "At zero it scores a point. A full board ends the game.", "[Tutorial]"}))
+      << "the rules card alone: the menu is hidden under it";
+  engine.LoadSceneNow("Tut");
+  Frames();
+  EXPECT_EQ(Reading(),
+            (List{"# HOW TO PLAY", "Slide the circles", "3", "\u2190 \u2192 \u2191 \u2193",
+                  "Swipe, or press an arrow key. Every circle with room ahead slides one cell.", "[Next]"}))
+      << "the tutorial's circle reads its number";
+  Press("NextScene");
+  EXPECT_EQ(Reading(), (List{"# COUNT DOWN", "3", "2", "1", "0",
+                             "Each slide counts a circle down. At zero it vanishes: one point. A new circle "
+                             "enters after every move.",
+                             "A full board ends the game.", "[OK]"}));
+  StartGame(3);
+  EXPECT_EQ(Reading(), (List{"Score 0", "Best 0", "<board>", "[Home]", "[Play again]"}));
+  scene().Find("EndMSG")->SetActive(true);
+  EXPECT_EQ(Reading(), (List{"Score 0", "Best 0", "<board>", "# BOARD FULL", "Tap \u21BB to play again",
+                             "[Home]", "[Play again]", "[Share]"}))
+      << "the end's texts lie over the board: they follow it";
+  scene().Find("RateUI")->SetActive(true);
+  EXPECT_EQ(Reading(), (List{"Score 0", "Best 0", "<board>", "[Close]", "# Enjoying Vintrel?",
+                             "Rate it in the store \u2605", "[Rate]", "[Home]", "[Play again]", "[Share]"}))
+      << "the rate card hides the end's texts";
+}
+
+// A best shown on a grid button's row reads after that button; a text with no ink reads nothing.
+TEST_F(AccessScreens, ABestReadsAfterItsGridAndAnInvisibleTextNotAtAll) {
+  settings.SetInt("HighScore4", 12);
+  engine.LoadSceneNow("Menu");
+  const List menu = Reading();
+  const auto grid = std::find(menu.begin(), menu.end(), "[4 by 4 grid]");
+  ASSERT_NE(grid, menu.end());
+  EXPECT_EQ(*(grid + 1), "BEST 12");
+  scene().Find("Subtitle")->GetComponent<ScreenText>()->color.a = 0;
+  const List dimmed = Reading();
+  EXPECT_EQ(std::count(dimmed.begin(), dimmed.end(), "Slide the circles to zero"), 0);
+}
+
+// Two items share a row when each one's middle is level with the other: a text beside a tall
+// button joins its row, one that only reaches into its lower half reads after it.
+TEST_F(EngineFixture, ATextJoinsATallButtonsRowOnlyWhenLevelWithIt) {
+  Load([](Scene& scene) {
+    auto place = [&scene](const char* name, Vec2 offset, Vec2 size) -> GameObject& {
+      GameObject& o = scene.Create(name);
+      o.AddComponent<ScreenRect>(ScreenRect{{0.5f, 0.5f}, offset, size});
+      return o;
+    };
+    place("Tall", {0, 0}, {100, 400}).AddComponent<Button>().operation = "Tall";
+    place("Level", {300, -20}, {400, 100}).AddComponent<ScreenText>().text = "Level";
+    place("Lower", {-300, -150}, {400, 100}).AddComponent<ScreenText>().text = "Lower";
+  });
+  List read;
+  for (const PlacedItem& p : ScreenInReadingOrder(scene(), MappingFor(scene(), kW, kH)))
+    read.push_back(p.button != nullptr ? p.button->operation : p.screenText->text);
+  EXPECT_EQ(read, (List{"Tall", "Level", "Lower"}));
 }
 
 // The input path's focus over the real scenes: Tab and Shift+Tab walk the buttons round, Enter
@@ -132,7 +225,7 @@ TEST_F(AccessScreens, TheLayerGetsTheBoardCellByCellInCssPixels) {
                             std::to_string(static_cast<int>(cell / 2)) +
                             R"(,"cells":["","2","","","","","5","",""]})";
   EXPECT_NE(json.find(board), std::string::npos) << json << "\nwants " << board;
-  EXPECT_NE(json.find(R"({"focus":0,"buttons":[{"id":)"), std::string::npos) << json;
+  EXPECT_NE(json.find(R"({"focus":0,"items":[{"id":)"), std::string::npos) << json;
   engine.LoadSceneNow("Menu");
   EXPECT_EQ(ScreenForReaders(scene(), m, 1, 0).find("board"), std::string::npos) << "no board, no grid";
 }

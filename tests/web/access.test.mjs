@@ -1,6 +1,6 @@
-// The page as assistive technology reads it, through Chromium's accessibility tree: named buttons
-// over the canvas in the focus ring's order, the board as a grid of cells that say their numbers,
-// and a whole game played with the keyboard alone.
+// The page as assistive technology reads it, through Chromium's accessibility tree: every text and
+// named button of each screen over the canvas in reading order, the board as a grid of cells that
+// say their numbers, and a whole game played with the keyboard alone.
 import assert from "node:assert/strict";
 import {describe, test} from "node:test";
 
@@ -28,6 +28,93 @@ async function expectButtons(page, cdp, names) {
   );
   const buttons = await axNodes(cdp, "button");
   assert.deepEqual(buttons.map((b) => b.name), names, "the tree's buttons");
+}
+
+// What a reader goes through, in the tree's order: "# a heading", a paragraph's text, "[a button]"
+// and "<the board's grid>"; the grid's cells in `cells`.
+async function readerTree(cdp) {
+  const {nodes} = await cdp.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const kids = (n) => (n.childIds ?? []).filter((id) => byId.has(id)).map((id) => byId.get(id));
+  const text = (n) => (n.role?.value === "StaticText" ? n.name?.value ?? "" : kids(n).map(text).join(""));
+  const items = [];
+  const cells = [];
+  const walk = (n) => {
+    const role = n.ignored ? "" : n.role?.value;
+    if (role === "heading") return items.push(`# ${text(n)}`);
+    if (role === "paragraph") return items.push(text(n));
+    if (role === "button") return items.push(`[${n.name.value}]`);
+    if (role === "gridcell") return cells.push(n.name.value);
+    if (role === "grid") items.push(`<${n.name.value}>`);
+    kids(n).forEach(walk);
+  };
+  walk(nodes.find((n) => !n.parentId));
+  return {items, cells};
+}
+
+// The screen as the tree reads it, once the layer has caught up with the canvas: `items` in order.
+async function expectReading(page, cdp, items, what) {
+  const end = Date.now() + 5000;
+  let tree = await readerTree(cdp);
+  while (JSON.stringify(tree.items) !== JSON.stringify(items) && Date.now() < end) {
+    await new Promise((r) => setTimeout(r, 50));
+    tree = await readerTree(cdp);
+  }
+  assert.deepEqual(tree.items, items, `${what}: what a reader goes through`);
+  return tree;
+}
+
+// Every line of text the canvas paints, in CSS pixels, its middle (the canvas's own fillText calls
+// while the page paints its frame whole: no text a layer keeps is missed).
+const recordPaintedText = () => {
+  for (const proto of [CanvasRenderingContext2D.prototype, OffscreenCanvasRenderingContext2D.prototype]) {
+    const fill = proto.fillText;
+    proto.fillText = function (text, x, y, ...rest) {
+      if (window.__painted) {
+        const size = parseFloat(/([\d.]+)px/.exec(this.font)[1]);
+        const w = this.measureText(text).width;
+        const left = this.textAlign === "left" ? x : this.textAlign === "right" ? x - w : x - w / 2;
+        const dpr = window.devicePixelRatio;
+        window.__painted.push({text, x: (left + w / 2) / dpr, y: (y - 0.35 * size) / dpr});
+      }
+      return fill.call(this, text, x, y, ...rest);
+    };
+  }
+};
+
+// Each line the canvas paints is in the layer where it is painted: in a text's box (the text
+// holds it), a button's (its caption: the button has a name) or a board cell's (the cell says
+// it); and each of the layer's texts is just the lines painted in its box, the board's aside.
+async function expectPaintedInLayer(page, what) {
+  const {painted, layer} = await page.evaluate(() => {
+    window.__painted = [];
+    window.vintrelPaintWhole();
+    const painted = window.__painted;
+    window.__painted = null;
+    const layer = [...document.querySelectorAll(".a11y p, .a11y h1, .a11y button, .a11y [role=gridcell]")].map((el) => {
+      const r = el.getBoundingClientRect();
+      const kind = el.tagName === "BUTTON" ? "button" : el.tagName === "DIV" ? "cell" : "text";
+      return {kind, said: el.textContent || el.getAttribute("aria-label"), x: r.x, y: r.y, w: r.width, h: r.height};
+    });
+    return {painted, layer};
+  });
+  const inside = (p, b) => p.x >= b.x - 1 && p.x <= b.x + b.w + 1 && p.y >= b.y - 1 && p.y <= b.y + b.h + 1;
+  const words = (t) => t.replace(/\s+/g, " ").trim();
+  const lines = [...new Map(painted.filter((p) => words(p.text)).map((p) => [`${p.text}@${Math.round(p.x)},${Math.round(p.y)}`, p])).values()];
+  assert.ok(lines.length > 0, `${what}: the canvas painted texts`);
+  for (const line of lines) {
+    const at = layer.filter((b) => inside(line, b));
+    const found = at.some(
+      (b) => (b.kind === "text" && b.said.includes(words(line.text))) || b.kind === "button" || (b.kind === "cell" && b.said.endsWith(`: ${line.text}`)),
+    );
+    assert.ok(found, `${what}: "${line.text}" painted at ${Math.round(line.x)},${Math.round(line.y)} is in the layer there: ${JSON.stringify(at)}`);
+  }
+  // A board number may be painted under a card's text (the card covers it): its cell says it.
+  const inCell = (line) => layer.some((b) => b.kind === "cell" && inside(line, b) && b.said.endsWith(`: ${line.text}`));
+  for (const b of layer.filter((l) => l.kind === "text")) {
+    const own = words(lines.filter((l) => inside(l, b) && !inCell(l)).map((l) => l.text).join(" "));
+    assert.equal(b.said, own, `${what}: the layer's text is what the canvas paints in its box`);
+  }
 }
 
 // Records every pointer, mouse and touch event the page sees.
@@ -106,6 +193,59 @@ describe("for screen readers", () => {
     await context.close();
   });
 
+  test("every screen's texts and buttons are in the tree in reading order, where the canvas paints them", async () => {
+    // A seed whose game, played move by move, scores more than 10: the rate card comes too.
+    const {context, page, errors, cdp} = await openPhone(env.browser, `${env.site.url}?seed=33`, {init: [recordPaintedText]});
+    const screen = async (items, what) => {
+      await waitIdle(page);
+      const tree = await expectReading(page, cdp, items, what);
+      await expectPaintedInLayer(page, what);
+      return tree;
+    };
+    const menu = ["[Sound on]", "[Rules]", "# VINTREL", "Slide the circles to zero", "[3 by 3 grid]", "[4 by 4 grid]", "[5 by 5 grid]", "Swipe or use the arrow keys", "[How to play]", "[Light theme]", "[Share]"];
+    await screen(menu, "the menu");
+
+    await tap(page, "OpenHelp");
+    const rules = await screen(
+      ["[Close]", "3", "\u2192", "2", "1", "Every swipe slides each circle one cell and counts it down.", "0", "At zero it scores a point. A full board ends the game.", "[Tutorial]"],
+      "the rules card",
+    );
+    assert.match(rules.items.join(" "), /Every swipe slides each circle one cell and counts it down\..*At zero it scores a point\. A full board ends the game\./, "the rules read from the tree alone");
+    await tap(page, "OnExitHelp");
+    await screen(menu, "the menu again");
+
+    await tap(page, "OnHelp");
+    await waitState(page, (s) => s.scene === "Tut", "the tutorial");
+    await screen(["# HOW TO PLAY", "Slide the circles", "3", "\u2190 \u2192 \u2191 \u2193", "Swipe, or press an arrow key. Every circle with room ahead slides one cell.", "[Next]"], "the tutorial's first page");
+    await tap(page, "NextScene");
+    await screen(
+      ["# COUNT DOWN", "3", "2", "1", "0", "Each slide counts a circle down. At zero it vanishes: one point. A new circle enters after every move.", "A full board ends the game.", "[OK]"],
+      "the tutorial's second page",
+    );
+    await tap(page, "NextScene");
+    await waitState(page, (s) => s.scene === "Menu", "the menu");
+
+    await tap(page, "fThreStart");
+    await waitState(page, (s) => s.scene === "Game" && liveCircles(s).length === 1, "a game");
+    const game = await screen(["Score 0", "Best 0", "<3 by 3 board>", "[Home]", "[Play again]"], "the game");
+    assert.equal(game.cells.length, 9);
+    assert.equal(game.cells.filter((c) => !c.endsWith(": empty")).length, 1, "one circle on the board");
+
+    const s = await playToEnd(page, (dir) => page.keyboard.press(KEYS[dir]), {settle: true});
+    assert.equal(s.game.rateui, true, "a good game ends on the rate card");
+    const top = [`Score ${s.game.Score}`, `Best ${s.game.Score}`, "COOL! NEW BEST!", "<3 by 3 board>"];
+    await screen([...top, "[Close]", "# Enjoying Vintrel?", "Rate it in the store \u2605", "[Rate]", "[Home]", "[Play again]", "[Share]"], "the rate card");
+    await tap(page, "CloseRateUI");
+    const end = await screen([...top, "# BOARD FULL", "Tap \u21BB to play again", "[Home]", "[Play again]", "[Share]"], "the end");
+    assert.ok(end.cells.every((c) => !c.endsWith(": empty")), "the full board's cells say their numbers");
+    await tap(page, "Home");
+    await waitState(page, (n) => n.scene === "Menu", "the menu");
+    const at = menu.indexOf("[3 by 3 grid]") + 1;
+    await screen([...menu.slice(0, at), `BEST ${s.game.Score}`, ...menu.slice(at)], "the menu with a best, on its grid's button");
+    noErrors(errors);
+    await context.close();
+  });
+
   test("the board is a grid whose cells name their numbers", async () => {
     const {context, page, errors, cdp} = await openPhone(env.browser, `${env.site.url}?seed=1`);
     await tap(page, "fThreStart");
@@ -175,7 +315,7 @@ describe("for screen readers", () => {
     await context.close();
   });
 
-  test("in forced-colours mode every button keeps a visible outline", async () => {
+  test("in forced-colours mode every button keeps a visible outline and the layer's texts stay unseen", async () => {
     const {context, page, errors} = await openPhone(env.browser, `${env.site.url}?seed=1`);
     await page.emulateMedia({forcedColors: "active"});
     await page.waitForFunction(() => document.querySelectorAll(".a11y button").length > 0);
@@ -186,6 +326,8 @@ describe("for screen readers", () => {
       }),
     );
     for (const o of outlines) assert.ok(o.style !== "none" && o.width >= 1, `${o.name} has an outline: ${JSON.stringify(o)}`);
+    const inks = await page.evaluate(() => [...document.querySelectorAll(".a11y p, .a11y h1")].map((t) => getComputedStyle(t).color));
+    assert.ok(inks.length > 0 && inks.every((c) => c === "rgba(0, 0, 0, 0)"), `the canvas draws the texts, the layer none of them: ${inks}`);
     await page.emulateMedia({forcedColors: "none"});
     const plain = await page.evaluate(() => getComputedStyle(document.querySelector(".a11y button")).outlineStyle);
     assert.equal(plain, "none", "outside forced colours the canvas draws the buttons");

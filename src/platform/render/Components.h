@@ -109,6 +109,7 @@ struct ScreenText final : Cloneable<ScreenText> {
   Color color;
   float fontSize = 60;  // reference pixels
   TextAlign align = TextAlign::Center;
+  bool heading = false;  // the title of its screen or card: a heading to a screen reader
 };
 
 // The icon of a screen image: a name (what the game swaps) and how it is drawn, a font glyph.

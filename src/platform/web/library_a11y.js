@@ -1,9 +1,9 @@
-// The page's layer for assistive technology, over the canvas and in step with what it draws: a
-// transparent <button> on each of the screen's buttons (named as the game names them, in the
-// focus ring's order; a switch says whether it is on), the board as a grid of named cells, and a
-// polite live region. Touches and the mouse go through the layer to the canvas (pointer-events:
-// none); a button's click (Enter, Space, a screen reader) presses the very button the canvas
-// shows, through the game's own press path.
+// The page's layer for assistive technology, over the canvas and in step with what it draws, in
+// the screen's reading order: a transparent <button> on each of the screen's buttons (named as the
+// game names them; a switch says whether it is on), each text as a paragraph (a title as a
+// heading), the board as a grid of named cells; and a polite live region. Touches and the mouse
+// go through the layer to the canvas (pointer-events: none); a button's click (Enter, Space, a
+// screen reader) presses the very button the canvas shows, through the game's own press path.
 mergeInto(LibraryManager.library, {
   // The layer's elements and styles are in the page (index.html).
   vw_a11y_install: function (access) {
@@ -58,23 +58,34 @@ mergeInto(LibraryManager.library, {
     s.syncing = true;
     const focused = document.activeElement;
     const keep = new Map();
-    for (const b of view.buttons) {
+    const shown = [];
+    let g = null;
+    for (const b of view.items) {
+      if (b.board) {
+        g = b.board;
+        shown.push(a.grid);
+        continue;
+      }
+      // A button, or a text: a heading or a paragraph.
       let el = s.byId.get(b.id);
       if (!el) {
-        el = document.createElement("button");
-        el.type = "button";
+        el = document.createElement(b.name !== undefined ? "button" : b.heading ? "h1" : "p");
+        if (b.name !== undefined) el.type = "button";
         el.dataset.id = String(b.id);
       }
-      if (el.getAttribute("aria-label") !== b.name) el.setAttribute("aria-label", b.name);
+      if (b.name === undefined) {
+        if (el.textContent !== b.text) el.textContent = b.text;
+      } else if (el.getAttribute("aria-label") !== b.name) el.setAttribute("aria-label", b.name);
       if (b.on !== undefined) el.setAttribute("aria-pressed", b.on ? "true" : "false");
       place(el, b);
       keep.set(b.id, el);
+      shown.push(el);
     }
     s.byId.forEach((el, id) => keep.has(id) || el.remove());
-    const order = view.buttons.map((b) => b.id).join(",");
+    const order = shown.map((el) => el.dataset.id || "g").join(",");
     if (order !== s.order) {
       // Moving a node drops its focus: put the focus back where it was.
-      for (const b of view.buttons) a.buttons.append(keep.get(b.id));
+      a.buttons.append(...shown);
       if (focused && keep.has(idOf(focused)) && document.activeElement !== focused) focused.focus();
       s.order = order;
     }
@@ -83,7 +94,6 @@ mergeInto(LibraryManager.library, {
     if (want && document.activeElement !== want) want.focus({preventScroll: true});
     s.syncing = false;
 
-    const g = view.board;
     const key = g ? JSON.stringify(g) : "";
     if (key !== s.gridKey) {
       s.gridKey = key;
