@@ -123,7 +123,8 @@ TEST_F(AccessScreens, EveryScreenReadsItsTextsAndButtonsInReadingOrder) {
   Frames();
   EXPECT_EQ(Reading(),
             (List{"# HOW TO PLAY", "Slide the circles", "3", "\u2190 \u2192 \u2191 \u2193",
-                  "Swipe, or press an arrow key. Every circle with room ahead slides one cell.", "[Next]"}))
+                  "In a game, swipe or press an arrow key: every circle with room ahead slides one cell.",
+                  "[Next]"}))
       << "the tutorial's circle reads its number";
   Press("NextScene");
   EXPECT_EQ(Reading(), (List{"# COUNT DOWN", "3", "2", "1", "0",
@@ -133,9 +134,9 @@ TEST_F(AccessScreens, EveryScreenReadsItsTextsAndButtonsInReadingOrder) {
   StartGame(3);
   EXPECT_EQ(Reading(), (List{"Score 0", "Best 0", "<board>", "[Home]", "[Play again]"}));
   scene().Find("EndMSG")->SetActive(true);
-  EXPECT_EQ(Reading(), (List{"Score 0", "Best 0", "<board>", "# BOARD FULL", "Tap \u21BB to play again",
+  EXPECT_EQ(Reading(), (List{"Score 0", "Best 0", "# BOARD FULL", "Tap \u21BB to play again", "<board>",
                              "[Home]", "[Play again]", "[Share]"}))
-      << "the end's texts lie over the board: they follow it";
+      << "the end's texts stand in the header, above the board";
   scene().Find("RateUI")->SetActive(true);
   EXPECT_EQ(Reading(), (List{"Score 0", "Best 0", "<board>", "[Close]", "# Enjoying Vintrel?",
                              "Rate it in the store \u2605", "[Rate]", "[Home]", "[Play again]", "[Share]"}))
