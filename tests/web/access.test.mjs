@@ -216,7 +216,7 @@ describe("for screen readers", () => {
 
     await tap(page, "OnHelp");
     await waitState(page, (s) => s.scene === "Tut", "the tutorial");
-    await screen(["# HOW TO PLAY", "Slide the circles", "3", "\u2190 \u2192 \u2191 \u2193", "Swipe, or press an arrow key. Every circle with room ahead slides one cell.", "[Next]"], "the tutorial's first page");
+    await screen(["# HOW TO PLAY", "Slide the circles", "3", "\u2190 \u2192 \u2191 \u2193", "In a game, swipe or press an arrow key: every circle with room ahead slides one cell.", "[Next]"], "the tutorial's first page");
     await tap(page, "NextScene");
     await screen(
       ["# COUNT DOWN", "3", "2", "1", "0", "Each slide counts a circle down. At zero it vanishes: one point. A new circle enters after every move.", "A full board ends the game.", "[OK]"],
@@ -233,10 +233,11 @@ describe("for screen readers", () => {
 
     const s = await playToEnd(page, (dir) => page.keyboard.press(KEYS[dir]), {settle: true});
     assert.equal(s.game.rateui, true, "a good game ends on the rate card");
-    const top = [`Score ${s.game.Score}`, `Best ${s.game.Score}`, "COOL! NEW BEST!", "<3 by 3 board>"];
+    const header = [`Score ${s.game.Score}`, `Best ${s.game.Score}`, "COOL! NEW BEST!"];
+    const top = [...header, "<3 by 3 board>"];
     await screen([...top, "[Close]", "# Enjoying Vintrel?", "Rate it in the store \u2605", "[Rate]", "[Home]", "[Play again]", "[Share]"], "the rate card");
     await tap(page, "CloseRateUI");
-    const end = await screen([...top, "# BOARD FULL", "Tap \u21BB to play again", "[Home]", "[Play again]", "[Share]"], "the end");
+    const end = await screen([...header, "# BOARD FULL", "Tap \u21BB to play again", "<3 by 3 board>", "[Home]", "[Play again]", "[Share]"], "the end");
     assert.ok(end.cells.every((c) => !c.endsWith(": empty")), "the full board's cells say their numbers");
     await tap(page, "Home");
     await waitState(page, (n) => n.scene === "Menu", "the menu");
