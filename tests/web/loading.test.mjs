@@ -81,21 +81,28 @@ async function phone(init = []) {
   return {context, page};
 }
 
+const NOT_LOADED = "Vintrel could not be loaded. Check the connection and retry.";
 const shown = (page) => page.locator("#trouble").filter({visible: true});
 
 test("a page whose code cannot load or start shows a message with a retry, not a blank screen", async (t) => {
   const site = await startSite();
   const cases = [
-    {what: "vintrel.js cannot load", block: "**/vintrel.js", text: "Vintrel could not load."},
-    {what: "app.js cannot load", block: "**/app.js", text: "Vintrel could not load."},
-    {what: "vintrel.wasm cannot load", block: "**/vintrel.wasm", text: "Vintrel could not start in this browser."},
+    {what: "vintrel.js cannot load", block: "**/vintrel.js", text: NOT_LOADED},
+    {what: "app.js cannot load", block: "**/app.js", text: NOT_LOADED},
+    {what: "vintrel.wasm cannot load", block: "**/vintrel.wasm", text: NOT_LOADED},
+    {what: "vintrel.wasm is not found", block: "**/vintrel.wasm", status: 404, text: NOT_LOADED},
+    {what: "vintrel.wasm is no wasm", block: "**/vintrel.wasm", body: "not a module", text: "Vintrel could not start in this browser."},
     {what: "no WebAssembly", init: [() => delete globalThis.WebAssembly], text: "This browser cannot run Vintrel: it has no WebAssembly."},
   ];
   try {
     for (const c of cases) {
       await t.test(c.what, async () => {
         const {context, page} = await phone(c.init);
-        if (c.block) await page.route(c.block, (route) => route.abort());
+        if (c.block) {
+          await page.route(c.block, (route) =>
+            c.status || c.body ? route.fulfill({status: c.status ?? 200, contentType: "application/wasm", body: c.body ?? ""}) : route.abort(),
+          );
+        }
         await page.goto(site.url);
         await shown(page).waitFor();
         assert.equal((await page.textContent("#trouble-text")).trim(), c.text);

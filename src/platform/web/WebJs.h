@@ -39,6 +39,8 @@ void vw_resize_install(void* loop);
 void vw_element_css_size(const char* selector, double* width, double* height);
 // The canvas's size in pixels.
 void vw_canvas_set_size(const char* selector, int width, int height);
+// The page's background and the browser bar's colour (theme-color), 0 to 1 each.
+void vw_page_color(float r, float g, float b);
 // Starts a frame; 1 when the page wants it painted whole.
 int vw_canvas_begin(const char* selector);
 // Paints only inside these rectangles (x, y, w, h each) until vw_canvas_unclip.
