@@ -4,6 +4,7 @@ const FONT = 'bold 64px "Vintrel Sans"';
 const NOT_LOADED = "Vintrel could not be loaded. Check the connection and retry.";
 
 function trouble(text) {
+  document.getElementById("first-look")?.remove();
   document.getElementById("trouble-text").textContent = text;
   document.getElementById("trouble").hidden = false;
 }
@@ -61,6 +62,15 @@ async function start() {
     },
     onAbort: () => trouble("Vintrel stopped in this browser."),
   });
+  dropFirstLook();
+}
+
+// The menu's first look in HTML goes once the game's own first frame is on screen over it.
+function dropFirstLook() {
+  const look = document.getElementById("first-look");
+  if (!look) return;
+  if (document.querySelector(".tiles canvas")) requestAnimationFrame(() => look.remove());
+  else requestAnimationFrame(dropFirstLook);
 }
 
 // A frame without its own origin (a sandbox) has no service workers: registering throws there.

@@ -19,7 +19,9 @@ class WebShareBridge final : public AndroidBridge {
   std::string GetStaticString(Object, std::string_view field) override { return std::string(field); }
   Object CallObject(Object target, std::string_view method, std::string_view signature,
                     std::span<const Arg> args) override;
-  Object CallStaticObject(Object, std::string_view, std::string_view, std::span<const Arg>) override { return 1; }
+  Object CallStaticObject(Object, std::string_view, std::string_view, std::span<const Arg>) override {
+    return 1;
+  }
   void CallVoid(Object target, std::string_view method, std::string_view signature,
                 std::span<const Arg> args) override;
   Object CurrentActivity() override { return 1; }
