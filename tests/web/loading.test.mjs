@@ -73,6 +73,27 @@ test("under the worker, the app's files come from its cache and any other path g
   }
 });
 
+test("the players' build paints the game without the inspection code, fetching each file once and no home-screen icon", async () => {
+  const answers = [];
+  const site = await startSite({players: true, onRequest: (a) => answers.push(a)});
+  try {
+    const {context, page} = await phone();
+    const errors = [];
+    page.on("pageerror", (e) => errors.push(e.message));
+    await page.goto(site.url);
+    await page.waitForFunction(() => document.querySelector(".tiles canvas") && !document.getElementById("first-look"));
+    await controlled(page);
+    assert.deepEqual(await page.evaluate(() => Object.keys(window).filter((k) => k.startsWith("vintrel"))), []);
+    const paths = answers.map((a) => a.path).filter((p) => p !== "/favicon.ico");
+    assert.deepEqual(paths.filter((p, i) => paths.indexOf(p) !== i), [], "nothing fetched twice");
+    assert.deepEqual(paths.filter((p) => p.endsWith(".png")), [], "the home screen's icons wait for an install");
+    noErrors(errors);
+    await context.close();
+  } finally {
+    await site.stop();
+  }
+});
+
 // A phone page that need not start the game.
 async function phone(init = []) {
   const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
