@@ -16,7 +16,9 @@ void vw_storage_watch(const char* prefix, void* store);
 // 1 when stored, 0 when the browser refused.
 int vw_storage_set(const char* key, int value);
 
-void vw_analytics_event(const char* json);
+// A `vintrel:analytics` event on window: {event: "start", level} or, when `finish`, with
+// completed and score.
+void vw_analytics_event(const char* level, int finish, int completed, double score);
 
 int vw_is_android();
 void vw_open_url(const char* url);

@@ -79,8 +79,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // Analytics ----------------------------------------------------------------------------------
-  vw_analytics_event: function (json) {
-    window.dispatchEvent(new CustomEvent("vintrel:analytics", {detail: JSON.parse(UTF8ToString(json))}));
+  vw_analytics_event: function (level, finish, completed, score) {
+    const detail = {event: finish ? "finish" : "start", level: UTF8ToString(level)};
+    if (finish) Object.assign(detail, {completed: completed !== 0, score: score});
+    window.dispatchEvent(new CustomEvent("vintrel:analytics", {detail: detail}));
   },
 
   // Links and sharing --------------------------------------------------------------------------
