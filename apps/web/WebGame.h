@@ -9,6 +9,7 @@
 #include "game/GridModes.h"
 #include "platform/engine/Engine.h"
 #include "platform/loop/Notice.h"
+#include "platform/services/ShareOnlyAndroidBridge.h"
 #include "platform/web/CanvasRenderer.h"
 #include "platform/web/ConsoleLog.h"
 #include "platform/web/WebAccess.h"
@@ -18,7 +19,6 @@
 #include "platform/web/WebLoop.h"
 #include "platform/web/WebOsBridge.h"
 #include "platform/web/WebSettingsStore.h"
-#include "platform/web/WebShareBridge.h"
 #include "scenes/ScreenForReaders.h"
 
 #if VINTREL_WEB_INSPECT
@@ -60,7 +60,7 @@ struct WebGame {
   ConsoleLog& log = console;
   WebOsBridge& os = browserOs;
   WebAnalytics& analytics = browserAnalytics;
-  WebShareBridge android{os};
+  ShareOnlyAndroidBridge android{os};
 #endif
   Engine engine;
   WebSound sound;

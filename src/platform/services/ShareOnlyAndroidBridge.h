@@ -7,12 +7,13 @@ namespace vintrel {
 
 class OsBridge;
 
-// The page's Android bridge: the game's one intent, the text share, goes to the browser's share
-// (OsBridge::Share) with the subject and text it was given; every other call does nothing. The
-// full emulation (InProcessAndroidBridge) stays with the builds whose dumps list its calls.
-class WebShareBridge final : public AndroidBridge {
+// The Android bridge of the page that players get: the game's one intent, the text share, goes to
+// the platform's share (OsBridge::Share) with the subject and text it was given; every other call
+// does nothing. The full emulation (InProcessAndroidBridge) stays with the builds whose dumps
+// list what it logs.
+class ShareOnlyAndroidBridge final : public AndroidBridge {
  public:
-  explicit WebShareBridge(OsBridge& os) : os_(os) {}
+  explicit ShareOnlyAndroidBridge(OsBridge& os) : os_(os) {}
 
   Object FindClass(std::string_view) override { return 1; }
   Object NewObject(Object) override { return 1; }

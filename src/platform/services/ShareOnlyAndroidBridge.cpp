@@ -1,11 +1,11 @@
-#include "platform/web/WebShareBridge.h"
+#include "platform/services/ShareOnlyAndroidBridge.h"
 
 #include "platform/services/OsBridge.h"
 
 namespace vintrel {
 
-AndroidBridge::Object WebShareBridge::CallObject(Object, std::string_view method, std::string_view,
-                                                 std::span<const Arg> args) {
+AndroidBridge::Object ShareOnlyAndroidBridge::CallObject(Object, std::string_view method, std::string_view,
+                                                         std::span<const Arg> args) {
   if (method == "putExtra" && args.size() == 2) {
     const auto* key = std::get_if<std::string>(&args[0]);
     const auto* value = std::get_if<std::string>(&args[1]);
@@ -15,7 +15,8 @@ AndroidBridge::Object WebShareBridge::CallObject(Object, std::string_view method
   return 1;
 }
 
-void WebShareBridge::CallVoid(Object, std::string_view method, std::string_view, std::span<const Arg>) {
+void ShareOnlyAndroidBridge::CallVoid(Object, std::string_view method, std::string_view,
+                                      std::span<const Arg>) {
   if (method == "startActivity") os_.Share(subject_, text_);
 }
 
