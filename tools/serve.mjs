@@ -30,7 +30,7 @@ const COPIES = [
   ["gzip", ".gz"],
 ];
 
-const ICONS = /^\/icon-\d+\.png$/;
+const ICONS = /^\/icon(-\d+\.png|\.svg)$/;
 
 // The real path of `path` and its stat, when it is a file or folder inside `root`.
 async function inside(root, path) {
@@ -120,9 +120,9 @@ export async function serve(siteDir, port = 0, {quiet = true, onRequest} = {}) {
       req.url = name.replaceAll("%", "%25");
       req.headers["accept-encoding"] = (await usableCopies(root, found, req.headers["accept-encoding"])).join(", ");
       // Every visit checks for a new build, which costs a 304 when there is none; the service
-      // worker keeps the game playable offline. The home-screen icons are fetched by the browser
-      // itself, as well as by the worker's install: a day's max-age keeps the later of the two
-      // in the HTTP cache instead of a second request.
+      // worker keeps the game playable offline. The page's icon is fetched by the browser itself,
+      // as well as by the worker's install (and the home-screen ones by an install): a day's
+      // max-age keeps the later of the two in the HTTP cache instead of a second request.
       res.setHeader("Cache-Control", ICONS.test(pathname) ? "max-age=86400" : "no-cache");
       res.setHeader("Vary", "Accept-Encoding");
       res.setHeader("X-Content-Type-Options", "nosniff");

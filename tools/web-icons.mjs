@@ -1,7 +1,7 @@
 #!/usr/bin/env node
 // Draws the web app's icons: a dark square with a 3 x 3 board and four of the game's circles,
 // everything inside the middle 80 % so that the icon survives a round or squircle mask.
-// Usage: node tools/web-icons.mjs OUTDIR   (writes icon-192.png and icon-512.png)
+// Usage: node tools/web-icons.mjs OUTDIR   (writes icon-192.png, icon-512.png and icon.svg)
 //        node tools/web-icons.mjs --cpp SIZE FILE   (the desktop window's icon: RGBA bytes as C++)
 // Needs nothing beyond node itself: the PNGs are written with node's zlib.
 import {mkdirSync, writeFileSync} from "node:fs";
@@ -140,6 +140,28 @@ function png(size, rgb) {
   ]);
 }
 
+// The same picture in a few hundred bytes, for the page's own icon: the PNGs are only for the
+// home screen, which fetches them when the app is installed.
+function svg() {
+  const hex = (c) => "#" + c.slice(0, 3).map((v) => Math.round(v * 255).toString(16).padStart(2, "0")).join("");
+  const n = (v) => +(v * 100).toFixed(2);
+  const cell = 0.94 * PITCH;
+  const parts = [`<rect width="100" height="100" fill="${hex(NIGHT)}"/>`];
+  for (let ix = -1; ix <= 1; ++ix) {
+    for (let iy = -1; iy <= 1; ++iy) {
+      const x = 0.5 + ix * PITCH - cell / 2;
+      const y = 0.5 - iy * PITCH - cell / 2;
+      parts.push(`<rect x="${n(x)}" y="${n(y)}" width="${n(cell)}" height="${n(cell)}" rx="${n(0.16 * cell)}"/>`);
+    }
+  }
+  const cells = parts.splice(1).join("");
+  parts.push(`<g fill="${hex(CELL)}" fill-opacity="${CELL[3]}">${cells}</g>`);
+  for (const [ix, iy, name] of placed) {
+    parts.push(`<circle cx="${n(0.5 + ix * PITCH)}" cy="${n(0.5 - iy * PITCH)}" r="${n((0.86 * PITCH) / 2)}" fill="${hex(CIRCLES[name])}"/>`);
+  }
+  return `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">${parts.join("")}</svg>\n`;
+}
+
 // The desktop binary carries its icon as bytes behind WindowIconPixels() (platform/sdl/WindowIcon.h).
 function cpp(size, rgb) {
   const bytes = [];
@@ -179,4 +201,5 @@ if (process.argv[2] === "--cpp") {
   }
   mkdirSync(out, {recursive: true});
   for (const size of [192, 512]) writeFileSync(join(out, `icon-${size}.png`), png(size, draw(size)));
+  writeFileSync(join(out, "icon.svg"), svg());
 }

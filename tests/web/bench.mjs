@@ -3,19 +3,26 @@
 // touch, software raster): bytes sent on a first visit and a reload, first contentful paint on
 // loopback and on a slow link, main-thread time and frames drawn per move over swipes on 4 x 4,
 // and the time from a touch's end to the frame that shows its move. Prints figures, checks none.
-//   node tests/web/bench.mjs [SITE_DIR] [--swipes N]      (defaults: build/web/site, 100)
-import {launchBrowser, SWIPES, siteDir as builtSite} from "./helpers.mjs";
+// The bytes and the first paint are the players' build's; the moves, which read the game's state,
+// are the tests' build's (the same game with the inspection code beside it).
+//   node tests/web/bench.mjs [SITE_DIR] [--players DIR] [--swipes N]
+//   (defaults: build/web/site-tests, its sibling site/, 100; an older build with one site: give it twice)
+import {launchBrowser, SWIPES, playerSiteDir, siteDir as builtSite} from "./helpers.mjs";
 import {serve} from "../../tools/serve.mjs";
 
 const args = process.argv.slice(2);
 let site = builtSite;
+let players = null;
 let swipes = 100;
 for (let i = 0; i < args.length; ++i) {
   if (args[i] === "--swipes") swipes = Number(args[++i]);
+  else if (args[i] === "--players") players = args[++i];
   else site = args[i];
 }
-// The slow link: 150 ms round trip, 1.6 Mbit/s both ways.
+players ??= site === builtSite ? playerSiteDir : site;
+// The slow links: 150 ms round trip, 1.6 Mbit/s both ways; 400 ms, 400 kbit/s.
 const SLOW = {offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 1.6e6 / 8};
+const SLOWER = {offline: false, latency: 400, downloadThroughput: 400e3 / 8, uploadThroughput: 400e3 / 8};
 const PHONE = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true};
 
 // Counts, in the page, the animation frames in which anything was drawn on a canvas (the game
@@ -83,16 +90,18 @@ const idle = (page) =>
       }),
   );
 const ready = (page) => page.waitForFunction(() => typeof window.vintrelState === "function" && window.vintrelState().frame > 0, null, {polling: 50});
+// The players' build says nothing of its state: its first frame is its canvas's first tile.
+const shown = (page) => page.waitForFunction(() => document.querySelector(".tiles canvas") !== null, null, {polling: 50});
 
 async function firstVisitAndReload(browser, server) {
   const context = await browser.newContext(PHONE);
   const page = await context.newPage();
   server.reset();
   await page.goto(server.url);
-  await ready(page);
+  await shown(page);
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null, {polling: 50});
-  await idle(page);
+  await new Promise((r) => setTimeout(r, 1500));
   await new Promise((r) => setTimeout(r, 500));
   const first = server.bytes();
   const counts = new Map();
@@ -100,8 +109,8 @@ async function firstVisitAndReload(browser, server) {
   const twice = [...counts].filter(([, n]) => n > 1).map(([p, n]) => `${p} x${n}`);
   server.reset();
   await page.reload();
-  await ready(page);
-  await idle(page);
+  await shown(page);
+  await new Promise((r) => setTimeout(r, 1500));
   await new Promise((r) => setTimeout(r, 500));
   const reload = server.bytes();
   const reloadAsked = server.answers.map((a) => `${a.path} ${a.status}`);
@@ -111,12 +120,12 @@ async function firstVisitAndReload(browser, server) {
   const bare = await browser.newContext({...PHONE, serviceWorkers: "block"});
   const p2 = await bare.newPage();
   await p2.goto(server.url);
-  await ready(p2);
-  await idle(p2);
+  await shown(p2);
+  await new Promise((r) => setTimeout(r, 1500));
   server.reset();
   await p2.reload();
-  await ready(p2);
-  await idle(p2);
+  await shown(p2);
+  await new Promise((r) => setTimeout(r, 1500));
   await new Promise((r) => setTimeout(r, 300));
   const bareReload = server.bytes();
   await bare.close();
@@ -131,7 +140,7 @@ async function firstPaint(browser, server, network) {
   await cdp.send("Network.setCacheDisabled", {cacheDisabled: true});
   if (network) await cdp.send("Network.emulateNetworkConditions", network);
   await page.goto(server.url);
-  await ready(page);
+  await shown(page);
   const fcp = await page.evaluate(
     () =>
       new Promise((done) => {
@@ -235,21 +244,25 @@ async function play(browser, server) {
 
 const browser = await launchBrowser();
 const server = await openSite(site);
+const playerServer = await openSite(players);
 try {
-  const visit = await firstVisitAndReload(browser, server);
-  const fcpLoop = await firstPaint(browser, server, null);
-  const fcpSlow = await firstPaint(browser, server, SLOW);
+  const visit = await firstVisitAndReload(browser, playerServer);
+  const fcpLoop = await firstPaint(browser, playerServer, null);
+  const fcpSlow = await firstPaint(browser, playerServer, SLOW);
+  const fcpSlower = await firstPaint(browser, playerServer, SLOWER);
   const moves = await play(browser, server);
   const kb = (n) => `${(n / 1024).toFixed(1)} KB`;
-  console.log(`web bench: ${site}`);
+  console.log(`web bench: ${site} (players: ${players})`);
   console.log(`first visit            ${kb(visit.first)} sent (${visit.twice.length ? "fetched twice: " + visit.twice.join(", ") : "no file fetched twice"})`);
   console.log(`reload, worker         ${kb(visit.reload)} sent (${visit.reloadAsked.join(", ") || "nothing asked"})`);
   console.log(`reload, no worker      ${kb(visit.bareReload)} sent`);
   console.log(`first paint, loopback  ${fcpLoop.toFixed(0)} ms`);
   console.log(`first paint, slow link ${fcpSlow.toFixed(0)} ms (150 ms RTT, 1.6 Mbit/s)`);
+  console.log(`first paint, slower    ${fcpSlower.toFixed(0)} ms (400 ms RTT, 400 kbit/s)`);
   console.log(`per move on 4 x 4      ${moves.busyPerMove.toFixed(1)} ms main thread, ${moves.framesPerMove.toFixed(1)} frames drawn (${swipes} swipes)`);
   console.log(`touch end to frame     median ${moves.median?.toFixed(1)} ms, p90 ${moves.p90?.toFixed(1)} ms (${moves.samples} swipes)`);
 } finally {
   await browser.close();
   await server.close();
+  await playerServer.close();
 }

@@ -16,7 +16,10 @@ import {serve} from "../../tools/serve.mjs";
 
 const here = dirname(fileURLToPath(import.meta.url));
 export const repo = resolve(here, "../..");
-export const siteDir = resolve(process.env.VINTREL_WEB_SITE ?? join(repo, "build/web/site"));
+// The tests' build of the site (the players' one and the inspection code: window.vintrelState()
+// and the rest), and the players' own, which has none of it.
+export const siteDir = resolve(process.env.VINTREL_WEB_SITE ?? join(repo, "build/web/site-tests"));
+export const playerSiteDir = resolve(process.env.VINTREL_PLAYER_SITE ?? join(dirname(siteDir), "site"));
 // Pictures the tests take, beside the site (never inside it: the site is what gets served).
 export const pictureDir = join(dirname(siteDir), "test-pictures");
 
@@ -54,10 +57,11 @@ export function launchBrowser() {
   });
 }
 
-// The site on 127.0.0.1 at a free port; `copy` serves a scratch copy that a test may change;
+// The site on 127.0.0.1 at a free port (`players`: the players' build); `copy` serves a scratch
+// copy that a test may change;
 // `onRequest` hears of every answer the server gives (see tools/serve.mjs).
-export async function startSite({copy = false, onRequest} = {}) {
-  let dir = siteDir;
+export async function startSite({copy = false, onRequest, players = false} = {}) {
+  let dir = players ? playerSiteDir : siteDir;
   if (copy) {
     dir = mkdtempSync(join(tmpdir(), "vintrel-site-"));
     cpSync(siteDir, dir, {recursive: true, preserveTimestamps: true});

@@ -73,6 +73,27 @@ test("under the worker, the app's files come from its cache and any other path g
   }
 });
 
+test("the players' build paints the game without the inspection code, fetching each file once and no home-screen icon", async () => {
+  const answers = [];
+  const site = await startSite({players: true, onRequest: (a) => answers.push(a)});
+  try {
+    const {context, page} = await phone();
+    const errors = [];
+    page.on("pageerror", (e) => errors.push(e.message));
+    await page.goto(site.url);
+    await page.waitForFunction(() => document.querySelector(".tiles canvas") && !document.getElementById("first-look"));
+    await controlled(page);
+    assert.deepEqual(await page.evaluate(() => Object.keys(window).filter((k) => k.startsWith("vintrel"))), []);
+    const paths = answers.map((a) => a.path).filter((p) => p !== "/favicon.ico");
+    assert.deepEqual(paths.filter((p, i) => paths.indexOf(p) !== i), [], "nothing fetched twice");
+    assert.deepEqual(paths.filter((p) => p.endsWith(".png")), [], "the home screen's icons wait for an install");
+    noErrors(errors);
+    await context.close();
+  } finally {
+    await site.stop();
+  }
+});
+
 // A phone page that need not start the game.
 async function phone(init = []) {
   const context = await browser.newContext({viewport: {width: 390, height: 844}, deviceScaleFactor: 3, hasTouch: true, isMobile: true});
@@ -81,21 +102,28 @@ async function phone(init = []) {
   return {context, page};
 }
 
+const NOT_LOADED = "Vintrel could not be loaded. Check the connection and retry.";
 const shown = (page) => page.locator("#trouble").filter({visible: true});
 
 test("a page whose code cannot load or start shows a message with a retry, not a blank screen", async (t) => {
   const site = await startSite();
   const cases = [
-    {what: "vintrel.js cannot load", block: "**/vintrel.js", text: "Vintrel could not load."},
-    {what: "app.js cannot load", block: "**/app.js", text: "Vintrel could not load."},
-    {what: "vintrel.wasm cannot load", block: "**/vintrel.wasm", text: "Vintrel could not start in this browser."},
+    {what: "vintrel.js cannot load", block: "**/vintrel.js", text: NOT_LOADED},
+    {what: "app.js cannot load", block: "**/app.js", text: NOT_LOADED},
+    {what: "vintrel.wasm cannot load", block: "**/vintrel.wasm", text: NOT_LOADED},
+    {what: "vintrel.wasm is not found", block: "**/vintrel.wasm", status: 404, text: NOT_LOADED},
+    {what: "vintrel.wasm is no wasm", block: "**/vintrel.wasm", body: "not a module", text: "Vintrel could not start in this browser."},
     {what: "no WebAssembly", init: [() => delete globalThis.WebAssembly], text: "This browser cannot run Vintrel: it has no WebAssembly."},
   ];
   try {
     for (const c of cases) {
       await t.test(c.what, async () => {
         const {context, page} = await phone(c.init);
-        if (c.block) await page.route(c.block, (route) => route.abort());
+        if (c.block) {
+          await page.route(c.block, (route) =>
+            c.status || c.body ? route.fulfill({status: c.status ?? 200, contentType: "application/wasm", body: c.body ?? ""}) : route.abort(),
+          );
+        }
         await page.goto(site.url);
         await shown(page).waitFor();
         assert.equal((await page.textContent("#trouble-text")).trim(), c.text);

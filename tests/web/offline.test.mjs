@@ -36,9 +36,9 @@ test("after one visit the game loads and plays with the server stopped", async (
     assert.equal(names.length, 1);
     assert.match(names[0], /^vintrel-[0-9a-f]{16}$/);
     // The worker's own script is kept by the browser with its registration; the compressed
-    // copies are the server's, not the app's.
+    // copies are the server's, not the app's; the home screen's icons come with an install.
     const files = readdirSync(site.dir)
-      .filter((f) => f !== "sw.js" && !/\.(br|gz)$/.test(f))
+      .filter((f) => f !== "sw.js" && !/\.(br|gz)$/.test(f) && !/^icon-\d+\.png$/.test(f))
       .map((f) => `/${f}`);
     assert.deepEqual(caches[names[0]], ["/", ...files].sort(), "every file of the build is cached");
 

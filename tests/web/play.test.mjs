@@ -227,7 +227,9 @@ describe("on a phone", () => {
   });
 
   test("an input event starts the stopped loop again", async () => {
-    const {context, page, errors} = await openPhone(env.browser, `${env.site.url}?seed=6`, {init: [handClock], ready: false});
+    // No audio: the audio context's rest is a timer of its own, not the loop's.
+    const silent = () => delete window.AudioContext;
+    const {context, page, errors} = await openPhone(env.browser, `${env.site.url}?seed=6`, {init: [handClock, silent], ready: false});
     const idle = async () => {
       for (let t = 16; await page.evaluate(() => window.__waiting() > 0); t += 16) await page.evaluate((ms) => window.__frame(ms), t);
     };

@@ -30,6 +30,7 @@ before(async () => {
     ["vintrel.wasm", "\0asm"],
     ["manifest.webmanifest", "{}"],
     ["icon-192.png", "png"],
+    ["icon.svg", "<svg/>"],
     ["DejaVuSans-Bold.ttf", "ttf"],
     ["sub/index.html", "sub"],
     ["%41dir/index.html", "percent"],
@@ -202,9 +203,10 @@ test("a request with the ETag it has gets a 304 without a body, and an edited fi
   assert.notEqual(after.headers.etag, before.headers.etag);
 });
 
-test("the home-screen icons are kept a day, everything else is checked on every visit", async () => {
+test("the icons are kept a day, everything else is checked on every visit", async () => {
   for (const [path, cache] of [
     ["/icon-192.png", "max-age=86400"],
+    ["/icon.svg", "max-age=86400"],
     ["/", "no-cache"],
     ["/app.js", "no-cache"],
     ["/sw.js", "no-cache"],

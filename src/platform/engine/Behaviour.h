@@ -21,6 +21,7 @@ struct Services;
 // first becomes active, and Update once per frame while it is active.
 class Behaviour : public Component {
  public:
+  Behaviour* AsBehaviour() override { return this; }
   virtual void Start() {}
   virtual void Update() {}
   bool started() const { return started_; }

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <memory>
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -9,6 +8,7 @@ namespace vintrel {
 
 class GameObject;
 class Component;
+class Behaviour;
 
 // Maps what a template holds to the matching parts of its copy, so references inside a template
 // (a circle's own number text) point at the copy's parts after Instantiate.
@@ -36,16 +36,25 @@ class Component {
 
   GameObject* gameObject() const { return owner_; }
   virtual std::unique_ptr<Component> Clone() const = 0;
+  // The component as a behaviour, if it is one (no dynamic_cast: the page builds without RTTI).
+  virtual Behaviour* AsBehaviour() { return nullptr; }
   // Called on a fresh copy, after every part of the copy exists.
   virtual void Remap(const CloneMap&) {}
 
  private:
   friend class GameObject;
   GameObject* owner_ = nullptr;
-  // The exact class, set when attached, so GetComponent of a final class needs no dynamic_cast.
-  const std::type_info* type_ = nullptr;
-  std::size_t typeHash_ = 0;
+  // The exact class (ComponentType<T>()), set when added and kept by every copy: GetComponent
+  // looks for final classes only, which a component is exactly when it is that class.
+  const void* type_ = nullptr;
 };
+
+// One address per component class, which names it without RTTI.
+template <class T>
+const void* ComponentType() {
+  static constexpr char kTag = 0;
+  return &kTag;
+}
 
 // Gives a component class its copy operation.
 template <class Derived, class Base = Component>

@@ -60,23 +60,12 @@ void GameObject::SetCollider(bool on) {
 
 void GameObject::Attach(std::unique_ptr<Component> component, const Component* original) {
   component->owner_ = this;
-  const Component& attached = *component;
-  const std::type_info& type = typeid(attached);
-  // A copy of the same class (every Instantiate) needs no type-name hash and no dynamic_cast.
-  bool behaviour;
-  if (original != nullptr && *original->type_ == type) {
-    component->type_ = original->type_;
-    component->typeHash_ = original->typeHash_;
-    const auto& theirs = original->owner_->behaviours_;
-    behaviour = std::find(theirs.begin(), theirs.end(), original) != theirs.end();
-  } else {
-    component->type_ = &type;
-    component->typeHash_ = type.hash_code();
-    behaviour = dynamic_cast<Behaviour*>(component.get()) != nullptr;
-  }
+  // A copy is of its original's class.
+  if (original != nullptr) component->type_ = original->type_;
+  Behaviour* behaviour = component->AsBehaviour();
   components_.push_back(std::move(component));
-  if (behaviour) {
-    behaviours_.push_back(static_cast<Behaviour*>(components_.back().get()));
+  if (behaviour != nullptr) {
+    behaviours_.push_back(behaviour);
     if (!isTemplate_) scene_->BehaviourAdded(*this);
   }
 }

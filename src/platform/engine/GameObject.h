@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -57,22 +56,17 @@ class GameObject {
   T& AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    owned->type_ = ComponentType<T>();
     Attach(std::move(owned));
     return ref;
   }
   template <class T>
   T* GetComponent() const {
-    if constexpr (std::is_final_v<T>) {
-      // Nothing derives from a final class, so the cast succeeds exactly when the class is T;
-      // the hash rules out the other components without comparing type names.
-      static const std::size_t hash = typeid(T).hash_code();
-      for (const auto& c : components_) {
-        if (c->typeHash_ == hash && *c->type_ == typeid(T)) return static_cast<T*>(c.get());
-      }
-    } else {
-      for (const auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-      }
+    // Nothing derives from a final class: the component is a T exactly when its class is T.
+    static_assert(std::is_final_v<T>, "GetComponent looks for final component classes");
+    const void* type = ComponentType<T>();
+    for (const auto& c : components_) {
+      if (c->type_ == type) return static_cast<T*>(c.get());
     }
     return nullptr;
   }

@@ -33,9 +33,11 @@ void AppendJsonString(std::string& out, std::string_view text) {
         break;
       default:
         if (c < 0x20) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
+          // By hand, not with snprintf: the page's build then links no printf at all.
+          constexpr char kHex[] = "0123456789abcdef";
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 15];
         } else {
           out += ch;
         }

@@ -62,6 +62,12 @@ bool CanvasRenderer::Draw(const DrawList& list, const Declarations& declared, bo
     tracks_.Clear();
     rest = true;
   }
+  // The browser's bar and the page around the canvas take the theme's background.
+  if (!list.commands.empty() && list.commands.front().kind == DrawCommand::Kind::Clear &&
+      list.commands.front().color != background_) {
+    background_ = list.commands.front().color;
+    vw_page_color(background_.r, background_.g, background_.b);
+  }
   plan_.Update(list, declared.all(), width_, height_, rest);
   for (const std::uint64_t key : plan_.dropped()) vw_layer_drop(static_cast<double>(key));
   const std::vector<PixelRect>& rects = diff_.Update(plan_.base(), width_, height_);

@@ -78,6 +78,7 @@ class CanvasRenderer {
   std::vector<float> clip_;  // x, y, w, h of each changed rectangle
   int painted_ = 0;
   int tiles_ = 0;
+  Color background_{-1, -1, -1, -1};  // the page's colour as last told, none yet
 };
 
 }  // namespace vintrel

@@ -5,8 +5,10 @@
 namespace vintrel {
 
 namespace {
+// The page makes the event's object itself: the score needs no float printing in the wasm.
 void Dispatch(const AnalyticsEvent& event) {
-  vw_analytics_event(AnalyticsEventJson(event).c_str());
+  vw_analytics_event(event.level.c_str(), event.kind == AnalyticsEvent::Kind::Finish ? 1 : 0,
+                     event.completed ? 1 : 0, static_cast<double>(event.score));
 }
 }  // namespace
 

@@ -16,7 +16,9 @@ void vw_storage_watch(const char* prefix, void* store);
 // 1 when stored, 0 when the browser refused.
 int vw_storage_set(const char* key, int value);
 
-void vw_analytics_event(const char* json);
+// A `vintrel:analytics` event on window: {event: "start", level} or, when `finish`, with
+// completed and score.
+void vw_analytics_event(const char* level, int finish, int completed, double score);
 
 int vw_is_android();
 void vw_open_url(const char* url);
@@ -41,6 +43,8 @@ void vw_element_css_size(const char* selector, double* width, double* height);
 void vw_safe_insets(double* left, double* top, double* right, double* bottom);
 // The canvas's size in pixels.
 void vw_canvas_set_size(const char* selector, int width, int height);
+// The page's background and the browser bar's colour (theme-color), 0 to 1 each.
+void vw_page_color(float r, float g, float b);
 // Starts a frame; 1 when the page wants it painted whole.
 int vw_canvas_begin(const char* selector);
 // Paints only inside these rectangles (x, y, w, h each) until vw_canvas_unclip.

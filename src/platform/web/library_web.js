@@ -79,8 +79,10 @@ mergeInto(LibraryManager.library, {
   },
 
   // Analytics ----------------------------------------------------------------------------------
-  vw_analytics_event: function (json) {
-    window.dispatchEvent(new CustomEvent("vintrel:analytics", {detail: JSON.parse(UTF8ToString(json))}));
+  vw_analytics_event: function (level, finish, completed, score) {
+    const detail = {event: finish ? "finish" : "start", level: UTF8ToString(level)};
+    if (finish) Object.assign(detail, {completed: completed !== 0, score: score});
+    window.dispatchEvent(new CustomEvent("vintrel:analytics", {detail: detail}));
   },
 
   // Links and sharing --------------------------------------------------------------------------
@@ -262,6 +264,13 @@ mergeInto(LibraryManager.library, {
   // setting a style is the costly part of a canvas call, so unchanged ones are skipped.
   // "?paint=whole" in the address paints every frame whole, to compare with the changed
   // rectangles only.
+  vw_page_color: function (r, g, b) {
+    const hex = "#" + [r, g, b].map((v) => Math.round(v * 255).toString(16).padStart(2, "0")).join("");
+    const bar = document.querySelector('meta[name="theme-color"]');
+    if (bar) bar.setAttribute("content", hex);
+    document.documentElement.style.setProperty("--page", hex);
+  },
+
   vw_canvas_begin: function (selector) {
     if (!Module.vwCanvas) {
       const canvas = document.querySelector(UTF8ToString(selector));
