@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/KeptCircle.h"
 #include "board/LastMove.h"
 #include "board/SlideStep.h"
 #include "circles/Blocks.h"
@@ -49,13 +50,24 @@ class BoardController : public Behaviour {
       DefaultNumPos();
   GameObject* EndMSG = nullptr;
   Camera* mycam = nullptr;
+  // Set before the board starts when a kept game comes back: these circles, in the board's order,
+  // take the first circle's place.
+  std::vector<KeptCircle> comesBack;
 
   void Start() override {
     if (mycam != nullptr) mycam->orthographicSize = static_cast<float>(N);
-    if (circleNew != nullptr) {
+    if (circleNew != nullptr && comesBack.empty()) {
       const Vec2 first = Derived::kFirstCircle;
       cirlces.push_back(Instantiate(*circleNew, {first.x, first.y, 0}));
     }
+    for (const KeptCircle& kept : comesBack) {
+      if (circleNew == nullptr) break;
+      cirlces.push_back(
+          engine().Instantiate(*circleNew, {kept.cell.x, kept.cell.y, 0}, [&](GameObject& copy) {
+            if (auto* block = copy.GetComponent<Blocks>()) block->comesBack = kept.look;
+          }));
+    }
+    comesBack.clear();
     Derived::GameEnded = false;
   }
 
@@ -98,6 +110,17 @@ class BoardController : public Behaviour {
   const std::vector<Position>& PendingEdgePositions() const { return posprecircles; }
   void AppendCircle(GameObject* circle) { cirlces.push_back(circle); }
   void ClearCircles() { cirlces.clear(); }
+  // The live circles in the board's order: what a kept game holds.
+  std::vector<KeptCircle> LiveCircles() const {
+    std::vector<KeptCircle> live;
+    for (const GameObject* c : cirlces) {
+      const auto* block = c->GetComponent<Blocks>();
+      if (block == nullptr || !c->activeInHierarchy() || c->tag() != "circle") continue;
+      const Vec3 p = c->position();
+      live.push_back({{p.x, p.y}, {block->Myvalue, block->colour()}});
+    }
+    return live;
+  }
   // What the latest key or swipe did, for the feedback.
   const LastMove& lastMove() const { return latest; }
 

@@ -128,9 +128,15 @@ void Engine::SwitchScene() {
 }
 
 GameObject* Engine::Instantiate(const GameObject& original, Vec3 position) {
+  return Instantiate(original, position, {});
+}
+
+GameObject* Engine::Instantiate(const GameObject& original, Vec3 position,
+                                const std::function<void(GameObject&)>& prepare) {
   if (!scene_) return nullptr;
   GameObject& copy = original.CloneInto(*scene_, NextObjectId());
   copy.SetPosition(position);
+  if (prepare) prepare(copy);
   if (copy.activeInHierarchy()) StartTree(copy);
   return &copy;
 }
