@@ -26,6 +26,7 @@
 #include "platform/web/WebAnalytics.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebInput.h"
+#include "platform/web/WebKeptGameStore.h"
 #include "platform/web/WebLoop.h"
 #include "platform/web/WebOsBridge.h"
 #include "platform/web/WebSettingsStore.h"
@@ -51,11 +52,13 @@ constexpr const char* kCanvas = "#canvas";
 
 struct WebGame {
   explicit WebGame(std::uint64_t seed)
-      : recording(seed, "Menu", settings), engine(Services{settings, log, os, analytics, &android}, seed) {}
+      : recording(seed, "Menu", settings),
+        engine(Services{settings, log, os, analytics, &android, &kept}, seed) {}
 
   ConsoleLog console;
   RecordingLog log{&console};
   WebSettingsStore settings{"vintrel:", console, GridBestKeys()};
+  WebKeptGameStore kept{"vintrel-kept:"};
   Notice notice;
   WebOsBridge browserOs{notice};
   RecordingOsBridge os{&browserOs};
