@@ -102,6 +102,34 @@ await Promise.all(
     while (next < kills) await one(next++, folder);
   }),
 );
+// Two instances on one folder, each playing its own grid at the same time, keep both games; the
+// last to move on a grid wins it.
+{
+  const shared = join(mkdtempSync(join(root, 'two-')), 'settings.txt');
+  const game = (press, seed) => {
+    const lines = [`seed ${seed}`, 'scene Menu', `press ${press}`, 'frame 2'];
+    for (let i = 0; i < 6; ++i) lines.push(`key ${directions[i % 4]}`, 'frame 2');
+    return lines.concat(['dump']).join('\n') + '\n';
+  };
+  const [three, four] = await Promise.all([
+    drive(['--settings', shared], game('fThreStart', 3)),
+    drive(['--settings', shared], game('FourStart', 4)),
+  ]);
+  const [menu] = (await drive(['--settings', shared], 'scene Menu\ndump\n')).dumps;
+  if (!menu.kept['3'] || !menu.kept['4']) problem('two instances: a game was not kept');
+  if (JSON.stringify(menu.kept['3']) !== JSON.stringify(three.dumps[0].kept['3']))
+    problem('two instances: the 3 x 3 game is not the one its instance kept');
+  if (JSON.stringify(menu.kept['4']) !== JSON.stringify(four.dumps[0].kept['4']))
+    problem('two instances: the 4 x 4 game is not the one its instance kept');
+  const later = game('fThreStart', 9);
+  const [last] = (await drive(['--settings', shared], later)).dumps;
+  const [after] = (await drive(['--settings', shared], 'scene Menu\ndump\n')).dumps;
+  if (JSON.stringify(after.kept['3']) !== JSON.stringify(last.kept['3']))
+    problem('two instances: the last to move on a grid does not win it');
+  if (JSON.stringify(after.kept['4']) !== JSON.stringify(four.dumps[0].kept['4']))
+    problem("two instances: a game on one grid changed the other grid's record");
+}
+
 rmSync(root, { recursive: true, force: true });
 console.log(`${kills} kills, ${killedMidGame} in the middle of play, ${continued} continued, ${problems.length} problems`);
 if (killedMidGame < kills / 2) problem(`only ${killedMidGame} of ${kills} kills came in the middle of play`);
