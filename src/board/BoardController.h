@@ -27,7 +27,7 @@ struct NoStartCandidates {};
 // supplies its grid size N, its first circle, its class-level GameEnded flag and whether it draws
 // spawn candidates from `mynumpos` (4 x 4) or as integers (3 x 3, 5 x 5).
 template <class Derived, int kN, class Position, bool kHasNumPos>
-class BoardController : public Behaviour {
+class BoardController : public Behaviour, public KeptBoard {
  public:
   static constexpr int N = kN;
   static constexpr float e = (N - 1) / 2.0f;  // edge coordinate
@@ -50,9 +50,6 @@ class BoardController : public Behaviour {
       DefaultNumPos();
   GameObject* EndMSG = nullptr;
   Camera* mycam = nullptr;
-  // Set before the board starts when a kept game comes back: these circles, in the board's order,
-  // take the first circle's place.
-  std::vector<KeptCircle> comesBack;
 
   void Start() override {
     if (mycam != nullptr) mycam->orthographicSize = static_cast<float>(N);
@@ -60,13 +57,7 @@ class BoardController : public Behaviour {
       const Vec2 first = Derived::kFirstCircle;
       cirlces.push_back(Instantiate(*circleNew, {first.x, first.y, 0}));
     }
-    for (const KeptCircle& kept : comesBack) {
-      if (circleNew == nullptr) break;
-      cirlces.push_back(
-          engine().Instantiate(*circleNew, {kept.cell.x, kept.cell.y, 0}, [&](GameObject& copy) {
-            if (auto* block = copy.GetComponent<Blocks>()) block->comesBack = kept.look;
-          }));
-    }
+    if (circleNew != nullptr) PlaceKeptCircles(engine(), *circleNew, comesBack, cirlces);
     comesBack.clear();
     Derived::GameEnded = false;
   }
@@ -110,19 +101,9 @@ class BoardController : public Behaviour {
   const std::vector<Position>& PendingEdgePositions() const { return posprecircles; }
   void AppendCircle(GameObject* circle) { cirlces.push_back(circle); }
   void ClearCircles() { cirlces.clear(); }
-  // The live circles in the board's order: what a kept game holds.
-  std::vector<KeptCircle> LiveCircles() const {
-    std::vector<KeptCircle> live;
-    for (const GameObject* c : cirlces) {
-      const auto* block = c->GetComponent<Blocks>();
-      if (block == nullptr || !c->activeInHierarchy() || c->tag() != "circle") continue;
-      const Vec3 p = c->position();
-      live.push_back({{p.x, p.y}, {block->Myvalue, block->colour()}});
-    }
-    return live;
-  }
+  std::vector<KeptCircle> LiveCircles() const override { return LiveCirclesOf(cirlces); }
   // What the latest key or swipe did, for the feedback.
-  const LastMove& lastMove() const { return latest; }
+  const LastMove& lastMove() const override { return latest; }
 
  private:
   static auto DefaultNumPos() {

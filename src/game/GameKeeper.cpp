@@ -1,7 +1,6 @@
 #include "game/GameKeeper.h"
 
-#include <type_traits>
-
+#include "board/Masters.h"
 #include "game/GridModes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -14,29 +13,19 @@ void GameKeeper::Begin(Services& services, const GridMode& mode, GameObject& boa
                        const KeptGame* continued) {
   services_ = &services;
   mode_ = &mode;
-  auto take = [&](auto* b) {
-    if (b == nullptr) return false;
-    board_ = b;
-    if (continued != nullptr) b->comesBack = continued->circles;
-    return true;
-  };
-  take(board.GetComponent<Master3>()) || take(board.GetComponent<Master4>()) ||
-      take(board.GetComponent<Master5>());
+  board_ = board.GetComponent<Master3>();
+  if (board_ == nullptr) board_ = board.GetComponent<Master4>();
+  if (board_ == nullptr) board_ = board.GetComponent<Master5>();
+  if (board_ != nullptr && continued != nullptr) board_->comesBack = continued->circles;
   if (continued == nullptr) ClearKeptGame(services, mode);
 }
 
 void GameKeeper::Keep(int score, const Random& random) {
-  if (services_ == nullptr) return;
-  std::visit(
-      [&](auto b) {
-        if constexpr (std::is_pointer_v<decltype(b)>) {
-          const FrameNo move = b->lastMove().frame;
-          if (move == 0 || move == kept_) return;
-          kept_ = move;
-          WriteKeptGame(*services_, *mode_, {mode_->n, score, random.State(), b->LiveCircles()});
-        }
-      },
-      board_);
+  if (services_ == nullptr || board_ == nullptr) return;
+  const FrameNo move = board_->lastMove().frame;
+  if (move == 0 || move == kept_) return;
+  kept_ = move;
+  WriteKeptGame(*services_, *mode_, {mode_->n, score, random.State(), board_->LiveCircles()});
 }
 
 void GameKeeper::End() {

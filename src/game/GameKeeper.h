@@ -1,7 +1,5 @@
 #pragma once
-#include <variant>
-
-#include "board/Masters.h"
+#include "board/KeptCircle.h"
 #include "game/KeptGame.h"
 #include "platform/engine/FrameClock.h"
 
@@ -25,7 +23,7 @@ class GameKeeper {
  private:
   Services* services_ = nullptr;
   const GridMode* mode_ = nullptr;
-  std::variant<std::monostate, Master3*, Master4*, Master5*> board_;
+  KeptBoard* board_ = nullptr;
   FrameNo kept_ = 0;  // the frame of the board's move last kept
 };
 

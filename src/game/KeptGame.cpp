@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <set>
 #include <utility>
 
 #include "game/GridModes.h"
@@ -129,7 +128,7 @@ std::optional<KeptGame> ParseKeptGame(std::string_view text, const GridMode& mod
     return std::nullopt;
   }
   const int n = mode.n;
-  std::set<std::pair<int, int>> taken;
+  std::vector<bool> taken(static_cast<std::size_t>(n * n));
   while (r.Peek() == "circle") {
     if (!r.Line("circle", a, why)) return std::nullopt;
     KeptCircle c;
@@ -151,10 +150,12 @@ std::optional<KeptGame> ParseKeptGame(std::string_view text, const GridMode& mod
       why = "a circle's colour is outside the palette";
       return std::nullopt;
     }
-    if (!taken.emplace(ix, iy).second) {
+    const auto cell = static_cast<std::size_t>(iy * n + ix);
+    if (taken[cell]) {
       why = "two circles stand on one cell";
       return std::nullopt;
     }
+    taken[cell] = true;
     game.circles.push_back(c);
   }
   if (game.circles.empty()) {
