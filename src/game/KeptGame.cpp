@@ -1,8 +1,6 @@
 #include "game/KeptGame.h"
 
-#include <charconv>
-#include <cmath>
-#include <utility>
+#include <cstdint>
 
 #include "game/GridModes.h"
 #include "platform/engine/Engine.h"
@@ -14,159 +12,143 @@ namespace vintrel {
 
 namespace {
 
-constexpr std::string_view kHeader = "vintrel-kept 1";
-constexpr std::string_view kHeaderName = "vintrel-kept ";
 constexpr int kColours = 5;
 
+void PutNumber(std::string& out, std::uint64_t value) {
+  char digits[20];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (n > 0) out.push_back(digits[--n]);
+}
+
 // Cell centres are whole or half numbers: "-1.5", "0", "2". Anything else is no cell centre, so
-// nothing else is written or read.
-std::string CellText(float c) {
-  const int halves = static_cast<int>(std::lround(c * 2));
-  const int whole = halves / 2;
-  std::string text = (halves < 0 && whole == 0) ? "-0" : DecimalText(whole);
-  if (halves % 2 != 0) text += ".5";
-  return text;
+// nothing else is written or read, and no float is ever printed or parsed.
+void PutCell(std::string& out, float c) {
+  const int halves = static_cast<int>(c * 2);
+  if (halves < 0) out.push_back('-');
+  PutNumber(out, static_cast<std::uint64_t>(halves < 0 ? -halves : halves) / 2);
+  if (halves % 2 != 0) out += ".5";
 }
 
-bool CellNumber(std::string_view text, float& value) {
-  bool half = text.ends_with(".5");
-  if (half) text.remove_suffix(2);
-  const bool negative = text.starts_with('-');
-  int whole = 0;
-  const std::string_view digits = negative ? text.substr(1) : text;
-  if (digits.empty() || digits.size() > 2 || digits.front() == '+') return false;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), whole);
-  if (error != std::errc{} || end != digits.data() + digits.size()) return false;
-  const float magnitude = static_cast<float>(whole) + (half ? 0.5f : 0.0f);
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
-
-template <class T>
-bool Number(std::string_view text, T& value) {
-  if (text.empty()) return false;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc{} && end == text.data() + text.size();
-}
-
-// Reads the record line by line, each line checked as it comes.
-class Reader {
+// Reads a record exactly as FormatKeptGame writes it: words, numbers and the one blank or line
+// break after each.
+class Scan {
  public:
-  explicit Reader(std::string_view text) : rest_(text) {}
+  explicit Scan(std::string_view text) : rest_(text) {}
 
-  // The next line's words after `word`, or false (then `why` says what was wrong).
-  bool Line(std::string_view word, std::vector<std::string_view>& args, std::string& why) {
-    if (rest_.empty()) return why = "it ends before its \"" + std::string(word) + "\" line", false;
-    const auto end = rest_.find('\n');
-    if (end == std::string_view::npos) return why = "its last line is cut short", false;
-    std::string_view line = rest_.substr(0, end);
-    rest_.remove_prefix(end + 1);
-    args.clear();
-    while (!line.empty()) {
-      const auto blank = line.find(' ');
-      args.push_back(line.substr(0, blank));
-      line.remove_prefix(blank == std::string_view::npos ? line.size() : blank + 1);
-    }
-    if (args.empty() || args.front() != word) {
-      return why = "its \"" + std::string(word) + "\" line is missing", false;
-    }
-    args.erase(args.begin());
+  bool Word(std::string_view word) {
+    if (!rest_.starts_with(word)) return false;
+    rest_.remove_prefix(word.size());
     return true;
   }
+  // Decimal digits of a number up to `max`.
+  bool Number(std::uint64_t max, std::uint64_t& value) {
+    std::size_t i = 0;
+    value = 0;
+    for (; i < rest_.size() && rest_[i] >= '0' && rest_[i] <= '9'; ++i) {
+      const auto digit = static_cast<std::uint64_t>(rest_[i] - '0');
+      if (value > (max - digit) / 10) return false;
+      value = value * 10 + digit;
+    }
+    rest_.remove_prefix(i);
+    return i > 0;
+  }
+  // A cell centre, in halves.
+  bool Halves(int& halves) {
+    const bool negative = Word("-");
+    std::uint64_t whole = 0;
+    if (!Number(99, whole)) return false;
+    halves = static_cast<int>(whole * 2) + (Word(".5") ? 1 : 0);
+    if (negative) halves = -halves;
+    return true;
+  }
+  bool Next(std::string_view word) const { return rest_.starts_with(word); }
   bool AtEnd() const { return rest_.empty(); }
-  std::string_view Peek() const { return rest_.substr(0, rest_.find(' ')); }
 
  private:
   std::string_view rest_;
 };
 
-// Where a coordinate is a cell centre of an n x n board: its index from the low edge.
-bool CellIndex(float c, int n, int& index) {
-  const float fromEdge = c + static_cast<float>(n - 1) / 2;
-  if (!(fromEdge >= 0 && fromEdge <= static_cast<float>(n - 1)) || std::floor(fromEdge) != fromEdge)
-    return false;
-  index = static_cast<int>(fromEdge);
+// Where `halves` is a cell centre of an n x n board: its index from the low edge.
+bool CellIndex(int halves, int n, int& index) {
+  const int fromEdge = halves + (n - 1);  // in halves
+  if (fromEdge < 0 || fromEdge > 2 * (n - 1) || fromEdge % 2 != 0) return false;
+  index = fromEdge / 2;
   return true;
 }
 
 }  // namespace
 
 std::string FormatKeptGame(const KeptGame& game) {
-  std::string text(kHeader);
-  text += "\ngrid " + DecimalText(game.grid);
-  text += "\nscore " + DecimalText(game.score);
-  text += "\nrandom " + std::to_string(game.random);
+  // Every number the game writes is 0 or more.
+  std::string text = "vintrel-kept 1\ngrid ";
+  PutNumber(text, static_cast<std::uint64_t>(game.grid));
+  text += "\nscore ";
+  PutNumber(text, static_cast<std::uint64_t>(game.score));
+  text += "\nrandom ";
+  PutNumber(text, game.random);
   for (const KeptCircle& c : game.circles) {
-    text += "\ncircle " + CellText(c.cell.x) + ' ' + CellText(c.cell.y) + ' ' + DecimalText(c.look.value) +
-            ' ' + DecimalText(c.look.colour);
+    text += "\ncircle ";
+    PutCell(text, c.cell.x);
+    text.push_back(' ');
+    PutCell(text, c.cell.y);
+    text.push_back(' ');
+    PutNumber(text, static_cast<std::uint64_t>(c.look.value));
+    text.push_back(' ');
+    PutNumber(text, static_cast<std::uint64_t>(c.look.colour));
   }
   text += "\nend\n";
   return text;
 }
 
 std::optional<KeptGame> ParseKeptGame(std::string_view text, const GridMode& mode, std::string& why) {
-  if (!text.starts_with(std::string(kHeader) + "\n")) {
-    why = text.starts_with(kHeaderName) ? "it is of another version" : "it is no kept game";
+  Scan s(text);
+  std::uint64_t number = 0;
+  auto fail = [&](const char* reason) {
+    why = reason;
     return std::nullopt;
-  }
-  Reader r(text.substr(kHeader.size() + 1));
-  std::vector<std::string_view> a;
+  };
+  if (!s.Word("vintrel-kept ") || !s.Number(1000000, number) || !s.Word("\n"))
+    return fail("it is no kept game");
+  if (number != 1) return fail("it is of another version");
   KeptGame game;
-  if (!r.Line("grid", a, why)) return std::nullopt;
-  if (a.size() != 1 || !Number(a[0], game.grid) || game.grid != mode.n) {
-    why = "it is not of the " + DecimalText(mode.n) + " by " + DecimalText(mode.n) + " grid";
-    return std::nullopt;
+  if (!s.Word("grid ") || !s.Number(99, number) || !s.Word("\n") || static_cast<int>(number) != mode.n) {
+    return fail("it is not of this grid");
   }
-  if (!r.Line("score", a, why)) return std::nullopt;
-  if (a.size() != 1 || !Number(a[0], game.score) || game.score < 0) {
-    why = "its score is no count of points";
-    return std::nullopt;
+  game.grid = mode.n;
+  if (!s.Word("score ") || !s.Number(0x7fffffff, number) || !s.Word("\n")) {
+    return fail("its score is no count of points");
   }
-  if (!r.Line("random", a, why)) return std::nullopt;
-  if (a.size() != 1 || !Number(a[0], game.random)) {
-    why = "its random state is no unsigned 64-bit number";
-    return std::nullopt;
+  game.score = static_cast<int>(number);
+  if (!s.Word("random ") || !s.Number(~std::uint64_t{0}, game.random) || !s.Word("\n")) {
+    return fail("its random state is no unsigned 64-bit number");
   }
   const int n = mode.n;
-  std::vector<bool> taken(static_cast<std::size_t>(n * n));
-  while (r.Peek() == "circle") {
-    if (!r.Line("circle", a, why)) return std::nullopt;
-    KeptCircle c;
+  bool taken[25] = {};  // the largest board's cells
+  while (s.Next("circle ")) {
+    s.Word("circle ");
+    int hx = 0, hy = 0;
+    std::uint64_t value = 0, colour = 0;
+    if (!s.Halves(hx) || !s.Word(" ") || !s.Halves(hy) || !s.Word(" ") || !s.Number(99, value) ||
+        !s.Word(" ") || !s.Number(99, colour) || !s.Word("\n")) {
+      return fail("a circle line is not \"circle X Y NUMBER COLOUR\"");
+    }
     int ix = 0, iy = 0;
-    if (a.size() != 4 || !CellNumber(a[0], c.cell.x) || !CellNumber(a[1], c.cell.y) ||
-        !Number(a[2], c.look.value) || !Number(a[3], c.look.colour)) {
-      why = "a circle line is not \"circle X Y NUMBER COLOUR\"";
-      return std::nullopt;
-    }
-    if (!CellIndex(c.cell.x, n, ix) || !CellIndex(c.cell.y, n, iy)) {
-      why = "a circle stands off the board";
-      return std::nullopt;
-    }
-    if (c.look.value < 1 || c.look.value > mode.value) {
-      why = "a circle's number is outside 1 to " + DecimalText(mode.value);
-      return std::nullopt;
-    }
-    if (c.look.colour < 0 || c.look.colour >= kColours) {
-      why = "a circle's colour is outside the palette";
-      return std::nullopt;
-    }
-    const auto cell = static_cast<std::size_t>(iy * n + ix);
-    if (taken[cell]) {
-      why = "two circles stand on one cell";
-      return std::nullopt;
-    }
+    if (!CellIndex(hx, n, ix) || !CellIndex(hy, n, iy)) return fail("a circle stands off the board");
+    if (value < 1 || static_cast<int>(value) > mode.value) return fail("a circle's number is out of range");
+    if (static_cast<int>(colour) >= kColours) return fail("a circle's colour is outside the palette");
+    const int cell = iy * n + ix;
+    if (taken[cell]) return fail("two circles stand on one cell");
     taken[cell] = true;
-    game.circles.push_back(c);
+    game.circles.push_back({{static_cast<float>(hx) / 2, static_cast<float>(hy) / 2},
+                            {static_cast<int>(value), static_cast<int>(colour)}});
   }
-  if (game.circles.empty()) {
-    why = "it has no circle";
-    return std::nullopt;
-  }
-  if (!r.Line("end", a, why)) return std::nullopt;
-  if (!a.empty() || !r.AtEnd()) {
-    why = "it goes on after its end";
-    return std::nullopt;
-  }
+  if (game.circles.empty()) return fail("it has no circle");
+  if (!s.Word("end\n")) return fail("it is cut short");
+  if (!s.AtEnd()) return fail("it goes on after its end");
   return game;
 }
 

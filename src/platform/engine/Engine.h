@@ -96,9 +96,16 @@ class Engine {
   }
 
   GameObject* Instantiate(const GameObject& original, Vec3 position);
-  // The same, with `prepare` run on the copy before anything of it starts.
-  GameObject* Instantiate(const GameObject& original, Vec3 position,
-                          const std::function<void(GameObject&)>& prepare);
+  // The same, with `prepare(copy)` run before anything of the copy starts.
+  template <class Prepare>
+  GameObject* Instantiate(const GameObject& original, Vec3 position, Prepare&& prepare) {
+    GameObject* copy = Copy(original, position);
+    if (copy != nullptr) {
+      prepare(*copy);
+      StartCopy(*copy);
+    }
+    return copy;
+  }
   void Destroy(GameObject* object, double seconds);
   // Fixture use, outside a frame: gone at once.
   void DestroyNow(GameObject* object);
@@ -129,6 +136,8 @@ class Engine {
     GameObject* object;
     FrameNo due;
   };
+  GameObject* Copy(const GameObject& original, Vec3 position);
+  void StartCopy(GameObject& copy);
   void UpdateAll();
   void DestroyDue();
   void SwitchScene();

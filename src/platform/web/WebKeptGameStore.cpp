@@ -8,23 +8,16 @@
 namespace vintrel {
 
 std::optional<std::string> WebKeptGameStore::Read(std::string_view key) const {
-  if (const auto mine = refused_.find(key); mine != refused_.end()) return mine->second;
   std::unique_ptr<char, decltype(&std::free)> text(vw_text_get(Item(key).c_str()), &std::free);
   if (!text) return std::nullopt;
   return std::string(text.get());
 }
 
 void WebKeptGameStore::Write(std::string_view key, std::string_view record) {
-  const std::string text(record);
-  if (vw_text_set(Item(key).c_str(), text.c_str()) != 0) {
-    if (const auto it = refused_.find(key); it != refused_.end()) refused_.erase(it);
-    return;
-  }
-  refused_.insert_or_assign(std::string(key), text);
+  vw_text_set(Item(key).c_str(), std::string(record).c_str());
 }
 
 void WebKeptGameStore::Clear(std::string_view key) {
-  if (const auto it = refused_.find(key); it != refused_.end()) refused_.erase(it);
   vw_text_remove(Item(key).c_str());
 }
 

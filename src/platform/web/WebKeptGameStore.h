@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <optional>
 #include <string>
 
@@ -10,7 +9,7 @@ namespace vintrel {
 // The browser's kept games: one localStorage item per key under `prefix` ("vintrel-kept:Kept4"),
 // read afresh each time, so a tab sees the last move another tab of the page kept; each tab writes
 // only the grids it plays, and the last to move wins. A record set aside goes to the same name
-// with ".bad" after it. When the browser refuses storage the records last for this visit only.
+// with ".bad" after it. When the browser refuses storage no game is kept.
 class WebKeptGameStore final : public KeptGameStore {
  public:
   explicit WebKeptGameStore(std::string prefix) : prefix_(std::move(prefix)) {}
@@ -24,8 +23,6 @@ class WebKeptGameStore final : public KeptGameStore {
   std::string Item(std::string_view key) const { return prefix_ + std::string(key); }
 
   std::string prefix_;
-  // What the browser refused to keep: a record, or none for a cleared one.
-  std::map<std::string, std::optional<std::string>, std::less<>> refused_;
 };
 
 }  // namespace vintrel
