@@ -59,6 +59,8 @@ class BoardController : public Behaviour, public KeptBoard {
     }
     if (circleNew != nullptr) PlaceKeptCircles(engine(), *circleNew, comesBack, cirlces);
     comesBack.clear();
+    listed = &cirlces;
+    latestMove = &latest;
     Derived::GameEnded = false;
   }
 
@@ -101,9 +103,8 @@ class BoardController : public Behaviour, public KeptBoard {
   const std::vector<Position>& PendingEdgePositions() const { return posprecircles; }
   void AppendCircle(GameObject* circle) { cirlces.push_back(circle); }
   void ClearCircles() { cirlces.clear(); }
-  std::vector<KeptCircle> LiveCircles() const override { return LiveCirclesOf(cirlces); }
   // What the latest key or swipe did, for the feedback.
-  const LastMove& lastMove() const override { return latest; }
+  const LastMove& lastMove() const { return latest; }
 
  private:
   static auto DefaultNumPos() {

@@ -16,19 +16,15 @@ struct KeptCircle {
   CircleLook look;
 };
 
-// What keeping a game needs of a board controller, whatever its grid.
-class KeptBoard {
- public:
+// What keeping a game needs of a board controller, whatever its grid: plain data, so that the
+// three board classes share one keeper.
+struct KeptBoard {
   // Set before the board starts when a kept game comes back: these circles, in the board's
   // order, take the first circle's place.
   std::vector<KeptCircle> comesBack;
-
-  // The live circles in the board's order: what a kept game holds.
-  virtual std::vector<KeptCircle> LiveCircles() const = 0;
-  virtual const LastMove& lastMove() const = 0;
-
- protected:
-  ~KeptBoard() = default;
+  // From the board's start: its list of circles and its latest move.
+  const std::vector<GameObject*>* listed = nullptr;
+  const LastMove* latestMove = nullptr;
 };
 
 // The live circles of `cirlces`, in its order.

@@ -21,11 +21,11 @@ void GameKeeper::Begin(Services& services, const GridMode& mode, GameObject& boa
 }
 
 void GameKeeper::Keep(int score, const Random& random) {
-  if (services_ == nullptr || board_ == nullptr) return;
-  const FrameNo move = board_->lastMove().frame;
+  if (services_ == nullptr || board_ == nullptr || board_->latestMove == nullptr) return;
+  const FrameNo move = board_->latestMove->frame;
   if (move == 0 || move == kept_) return;
   kept_ = move;
-  WriteKeptGame(*services_, *mode_, {mode_->n, score, random.State(), board_->LiveCircles()});
+  WriteKeptGame(*services_, *mode_, {mode_->n, score, random.State(), LiveCirclesOf(*board_->listed)});
 }
 
 void GameKeeper::End() {

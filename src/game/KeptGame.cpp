@@ -152,26 +152,34 @@ std::optional<KeptGame> ParseKeptGame(std::string_view text, const GridMode& mod
   return game;
 }
 
-std::optional<KeptGame> PeekKeptGame(Services& services, const GridMode& mode) {
-  if (services.kept == nullptr) return std::nullopt;
-  const std::optional<std::string> text = services.kept->Read(mode.keptKey);
-  if (!text) return std::nullopt;
-  std::string why;
-  return ParseKeptGame(*text, mode, why);
-}
+namespace {
 
-std::optional<KeptGame> ReadKeptGame(Services& services, const GridMode& mode) {
+// The kept game of `mode`; one that does not read back is set aside with a log line when told.
+std::optional<KeptGame> Kept(Services& services, const GridMode& mode, bool setAside) {
   if (services.kept == nullptr) return std::nullopt;
   const std::optional<std::string> text = services.kept->Read(mode.keptKey);
   if (!text) return std::nullopt;
   std::string why;
   std::optional<KeptGame> game = ParseKeptGame(*text, mode, why);
-  if (!game) {
+  if (!game && setAside) {
     services.kept->SetAside(mode.keptKey);
-    services.log.Line("kept game: the " + DecimalText(mode.n) + " by " + DecimalText(mode.n) +
-                      " game could not be read back (" + why + "); set aside, no Continue");
+    std::string line = "kept game: the " + DecimalText(mode.n);
+    line += " by " + DecimalText(mode.n);
+    line += " game could not be read back (" + why;
+    line += "); set aside, no Continue";
+    services.log.Line(line);
   }
   return game;
+}
+
+}  // namespace
+
+std::optional<KeptGame> PeekKeptGame(Services& services, const GridMode& mode) {
+  return Kept(services, mode, false);
+}
+
+std::optional<KeptGame> ReadKeptGame(Services& services, const GridMode& mode) {
+  return Kept(services, mode, true);
 }
 
 void WriteKeptGame(Services& services, const GridMode& mode, const KeptGame& game) {

@@ -57,7 +57,7 @@ TEST_F(KeptGameTest, ContinueOpensTheGameWithItsBoardScoreAndBest) {
   EXPECT_EQ(Manager().HighScoreT->text, "Best \n30");
   EXPECT_EQ(engine.random().State(), 987654321u);
   std::vector<KeptCircle> live;
-  VisitRunningBoard(scene(), [&](auto& b, std::string_view) { live = b.LiveCircles(); });
+  VisitRunningBoard(scene(), [&](auto& b, std::string_view) { live = LiveCirclesOf(b.Circles()); });
   std::string why;
   const auto kept = ParseKeptGame(kGood, *FindGridMode(4), why);
   ASSERT_EQ(live.size(), kept->circles.size());
