@@ -4,6 +4,7 @@
 
 #include "game/GridModes.h"
 #include "platform/sdl/SdlServices.h"
+#include "platform/services/FileKeptGameStore.h"
 #include "platform/services/FileSettingsStore.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/SettingsNotice.h"
@@ -20,6 +21,7 @@ DesktopServices::DesktopServices(Storage storage, DesktopOs::System system)
           folder / "settings.txt", stderr_, [this] { notice_.Show(kScoresNotSavedNotice); }, GridBestKeys());
       file_ = file.get();
       settings_ = std::move(file);
+      kept_ = std::make_unique<FileKeptGameStore>(folder, stderr_);
       analyticsFile_ = std::make_unique<JsonLinesAnalytics>(folder / "analytics.jsonl", stderr_);
       analytics_.ForwardTo(analyticsFile_.get());
       return;
@@ -28,9 +30,11 @@ DesktopServices::DesktopServices(Storage storage, DesktopOs::System system)
     notice_.Show(kScoresNotSavedNotice);
   }
   settings_ = std::make_unique<MemorySettingsStore>();
+  kept_ = std::make_unique<MemoryKeptGameStore>();
 }
 
 DesktopServices::~DesktopServices() {
+  kept_.reset();
   // The store's last try at its pending save may still show the notice and tell the log.
   settings_.reset();
 }

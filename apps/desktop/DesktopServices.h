@@ -7,6 +7,7 @@
 #include "platform/sdl/DesktopOs.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/InProcessAndroidBridge.h"
+#include "platform/services/KeptGameStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/SettingsStore.h"
 
@@ -15,8 +16,9 @@ namespace vintrel {
 class FileSettingsStore;
 
 // Every service the game may ask of the desktop, alive as long as the engine that uses them.
-// Settings ("settings.txt") and analytics ("analytics.jsonl") live in SDL's folder for the
-// user's data of the game, or only in memory where there is none (and for pictures and tests).
+// Settings ("settings.txt"), the kept games ("Kept3.txt" ...) and analytics ("analytics.jsonl")
+// live in SDL's folder for the user's data of the game, or only in memory where there is none (and for
+// pictures and tests).
 class DesktopServices {
  public:
   enum class Storage { UserFolder, Memory };
@@ -26,7 +28,7 @@ class DesktopServices {
   DesktopServices(const DesktopServices&) = delete;
   DesktopServices& operator=(const DesktopServices&) = delete;
 
-  Services services() { return {*settings_, log_, os_, analytics_, &android_}; }
+  Services services() { return {*settings_, log_, os_, analytics_, &android_, kept_.get()}; }
   // What the game asked of the world so far, for the state dump.
   DumpRecords records() const { return {&analytics_.events(), &os_.links(), &os_.shares(), &log_.lines()}; }
 
@@ -47,7 +49,8 @@ class DesktopServices {
   StderrLog stderr_;
   RecordingLog log_{&stderr_};
   std::unique_ptr<SettingsStore> settings_;
-  FileSettingsStore* file_ = nullptr;         // settings_, when kept in a file
+  FileSettingsStore* file_ = nullptr;  // settings_, when kept in a file
+  std::unique_ptr<KeptGameStore> kept_;
   std::unique_ptr<Analytics> analyticsFile_;  // none where there is no data folder
   RecordingAnalytics analytics_;
   Notice notice_;

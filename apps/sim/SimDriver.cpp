@@ -17,6 +17,7 @@
 #include "inspect/StateDump.h"
 #include "platform/engine/Numbers.h"
 #include "platform/render/DrawList.h"
+#include "platform/services/FileKeptGameStore.h"
 #include "platform/services/FileSettingsStore.h"
 #include "platform/services/InProcessAndroidBridge.h"
 #include "scenes/Scenes.h"
@@ -78,22 +79,57 @@ bool CallBoard(Board& b, std::string_view op) {
 }  // namespace
 
 SimDriver::SimDriver(std::ostream& out, std::ostream& err, const SimOptions& options)
-    : out_(out), err_(err), maxFrames_(options.maxFrames), log_(&stderr_) {
-  if (options.settingsFile.empty()) {
-    settings_ = std::make_unique<MemorySettingsStore>();
-  } else {
-    auto file = std::make_unique<FileSettingsStore>(options.settingsFile, stderr_, nullptr, GridBestKeys());
-    // A script's next line may read the file: each change is in it before that line runs.
-    file->WaitForTheLock(FileSettingsStore::kFlushWait);
-    settings_ = std::move(file);
-  }
-  ResetLaunchState();
+    : out_(out),
+      err_(err),
+      maxFrames_(options.maxFrames),
+      settingsFile_(options.settingsFile),
+      log_(&stderr_) {
+  OpenStores();
   android_ = std::make_unique<InProcessAndroidBridge>(os_, log_);
-  engine_ = std::make_unique<Engine>(Services{*settings_, log_, os_, analytics_, android_.get()}, 1);
+  Launch();
+}
+
+void SimDriver::OpenStores() {
+  if (settingsFile_.empty()) {
+    if (!settings_) settings_ = std::make_unique<MemorySettingsStore>();
+    if (!kept_) kept_ = std::make_unique<MemoryKeptGameStore>();
+    return;
+  }
+  // Closed first, as a game that quits saves what it has before the next launch reads it.
+  kept_.reset();
+  settings_.reset();
+  auto file = std::make_unique<FileSettingsStore>(settingsFile_, stderr_, nullptr, GridBestKeys());
+  // A script's next line may read the file: each change is in it before that line runs.
+  file->WaitForTheLock(FileSettingsStore::kFlushWait);
+  settings_ = std::move(file);
+  auto kept =
+      std::make_unique<FileKeptGameStore>(std::filesystem::path(settingsFile_).parent_path(), stderr_);
+  kept->WaitForTheLock(FileSettingsStore::kFlushWait);
+  kept_ = std::move(kept);
+}
+
+void SimDriver::Launch() {
+  ResetLaunchState();
+  engine_ =
+      std::make_unique<Engine>(Services{*settings_, log_, os_, analytics_, android_.get(), kept_.get()}, 1);
   RegisterScenes(*engine_);
   frames_ = std::make_unique<FrameDriver>(*engine_, pending_);
   feedback_ = std::make_unique<Feedback>(*engine_);
   motion_ = std::make_unique<BoardMotion>(*engine_, feedback_->observer(), false);
+}
+
+void SimDriver::Restart() {
+  const RecordingFeedback& record = feedback_->record();
+  earlierSounds_.insert(earlierSounds_.end(), record.sounds().begin(), record.sounds().end());
+  earlierPulses_.insert(earlierPulses_.end(), record.pulses().begin(), record.pulses().end());
+  motion_.reset();
+  feedback_.reset();
+  frames_.reset();
+  engine_.reset();
+  InputFrame dropped;  // keys and touches of a scene that is gone
+  pending_.TakeFrame(dropped, 0);
+  OpenStores();
+  Launch();
 }
 
 SimDriver::~SimDriver() {
@@ -101,14 +137,18 @@ SimDriver::~SimDriver() {
   feedback_.reset();
   frames_.reset();
   engine_.reset();
-  // Its last save may still tell the log, which goes before it.
+  // Their last saves may still tell the log, which goes before them.
+  kept_.reset();
   settings_.reset();
 }
 
 std::string SimDriver::Dump() {
-  DumpRecords records{
-      &analytics_.events(),         &os_.links(), &os_.shares(), &log_.lines(), &feedback_->record().sounds(),
-      &feedback_->record().pulses()};
+  const RecordingFeedback& record = feedback_->record();
+  std::vector<SoundRecord> sounds = earlierSounds_;
+  sounds.insert(sounds.end(), record.sounds().begin(), record.sounds().end());
+  std::vector<PulseRecord> pulses = earlierPulses_;
+  pulses.insert(pulses.end(), record.pulses().begin(), record.pulses().end());
+  DumpRecords records{&analytics_.events(), &os_.links(), &os_.shares(), &log_.lines(), &sounds, &pulses};
   return DumpState(*engine_, records);
 }
 
@@ -314,6 +354,11 @@ bool Wait(Call& c) {
   return c.RunFrames(SaturatingCast<long>(std::ceil(seconds * kFramesPerSecond - 1e-9)));
 }
 
+bool Restart(Call& c) {
+  c.driver.Restart();
+  return true;
+}
+
 bool DumpLine(Call& c) {
   c.out() << c.Dump() << '\n';
   c.out().flush();
@@ -356,7 +401,7 @@ constexpr CommandRow kCommands[] = {
     {"clear", 0, 0, Clear},     {"place", 2, 3, Place},     {"call", 1, 1, CallOperation},
     {"press", 1, 1, Press},     {"key", 1, 1, ReleaseKey},  {"touch", 4, 4, Touch},
     {"frame", 0, 1, Frame},     {"wait", 1, 1, Wait},       {"dump", 0, 0, DumpLine},
-    {"picture", 2, 2, Picture}, {"motion", 1, 1, Motion},
+    {"picture", 2, 2, Picture}, {"motion", 1, 1, Motion},   {"restart", 0, 0, Restart},
 };
 
 }  // namespace

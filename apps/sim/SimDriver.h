@@ -7,11 +7,13 @@
 
 #include "feedback/BoardMotion.h"
 #include "feedback/Feedback.h"
+#include "platform/audio/RecordingFeedback.h"
 #include "platform/engine/Engine.h"
 #include "platform/input/FrameInput.h"
 #include "platform/input/Input.h"
 #include "platform/loop/FrameDriver.h"
 #include "platform/services/Analytics.h"
+#include "platform/services/KeptGameStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/OsBridge.h"
 #include "platform/services/SettingsStore.h"
@@ -45,7 +47,13 @@ class SimDriver {
   // One line being run, as the table of commands sees it.
   struct Call;
 
+  // Ends the scene as a relaunch of the game would: a new engine on the same settings and kept
+  // games (a file store is read again), every class-level field back at its launch value.
+  void Restart();
+
  private:
+  void OpenStores();
+  void Launch();
   bool Command(const std::vector<std::string_view>& words, std::string& error);
   // False, running none, when they would take the run past its frame limit.
   bool RunFrames(long count);
@@ -54,7 +62,9 @@ class SimDriver {
   std::ostream& err_;  // bad lines; the game's log goes to standard error through the log
   long maxFrames_;
   long framesRun_ = 0;
+  std::string settingsFile_;
   std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<KeptGameStore> kept_;
   StderrLog stderr_;
   RecordingLog log_;
   RecordingOsBridge os_;
@@ -65,6 +75,9 @@ class SimDriver {
   ScriptedInput pending_;  // the `key` and `touch` lines before the next frame
   std::unique_ptr<FrameDriver> frames_;
   std::unique_ptr<Feedback> feedback_;
+  // The feedback of the launches before this one: the dump holds everything since the start.
+  std::vector<SoundRecord> earlierSounds_;
+  std::vector<PulseRecord> earlierPulses_;
 };
 
 }  // namespace vintrel

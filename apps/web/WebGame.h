@@ -17,6 +17,7 @@
 #include "platform/web/WebAnalytics.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebInput.h"
+#include "platform/web/WebKeptGameStore.h"
 #include "platform/web/WebLoop.h"
 #include "platform/web/WebOsBridge.h"
 #include "platform/web/WebSettingsStore.h"
@@ -48,13 +49,16 @@ inline constexpr std::size_t kKeptFeedback = 0;  // nothing reads them on a play
 struct WebGame {
 #if VINTREL_WEB_INSPECT
   explicit WebGame(std::uint64_t seed)
-      : recording(seed, "Menu", settings), engine(Services{settings, log, os, analytics, &android}, seed) {}
+      : recording(seed, "Menu", settings),
+        engine(Services{settings, log, os, analytics, &android, &kept}, seed) {}
 #else
-  explicit WebGame(std::uint64_t seed) : engine(Services{settings, log, os, analytics, &android}, seed) {}
+  explicit WebGame(std::uint64_t seed)
+      : engine(Services{settings, log, os, analytics, &android, &kept}, seed) {}
 #endif
 
   ConsoleLog console;
   WebSettingsStore settings{"vintrel:", console, GridBestKeys()};
+  WebKeptGameStore kept{"vintrel-kept:"};
   Notice notice;
   WebOsBridge browserOs{notice};
   WebAnalytics browserAnalytics;

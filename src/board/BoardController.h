@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "board/KeptCircle.h"
 #include "board/LastMove.h"
 #include "board/SlideStep.h"
 #include "circles/Blocks.h"
@@ -27,7 +28,7 @@ struct NoStartCandidates {};
 // supplies its grid size N, its first circle, its class-level GameEnded flag and whether it draws
 // spawn candidates from `mynumpos` (4 x 4) or as integers (3 x 3, 5 x 5).
 template <class Derived, int kN, class Position, bool kHasNumPos>
-class BoardController : public Behaviour {
+class BoardController : public Behaviour, public KeptBoard {
  public:
   static constexpr int N = kN;
   static constexpr float e = (N - 1) / 2.0f;  // edge coordinate
@@ -54,10 +55,14 @@ class BoardController : public Behaviour {
 
   void Start() override {
     if (mycam != nullptr) mycam->orthographicSize = static_cast<float>(N);
-    if (circleNew != nullptr) {
+    if (circleNew != nullptr && comesBack.empty()) {
       const Vec2 first = Derived::kFirstCircle;
       cirlces.push_back(Instantiate(*circleNew, {first.x, first.y, 0}));
     }
+    if (circleNew != nullptr) PlaceKeptCircles(engine(), *circleNew, comesBack, cirlces);
+    comesBack.clear();
+    listed = &cirlces;
+    latestMove = &latest;
     Derived::GameEnded = false;
   }
 

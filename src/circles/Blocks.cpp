@@ -11,14 +11,15 @@ namespace vintrel {
 bool Blocks::deactivated = false;
 
 void Blocks::Start() {
-  const int index = random().Range(0, 5);
+  const int index = comesBack ? comesBack->colour : random().Range(0, 5);
+  colour_ = index;
   // A palette shorter than five colours wraps round instead of reading past its end.
   if (!mycolor.empty()) {
     if (auto* sprite = gameObject()->GetComponent<Sprite>()) {
       sprite->color = mycolor[static_cast<std::size_t>(index) % mycolor.size()];
     }
   }
-  Myvalue = GameMg::Thevalue;
+  Myvalue = comesBack ? comesBack->value : GameMg::Thevalue;
   ShowValue();
   StartCoroutine(StopPopup());
 }

@@ -37,6 +37,8 @@ int StoredBest(const SettingsStore& settings, std::string_view key) {
 
 void GameMg::Start() {
   SettingsStore& settings = services().settings;
+  const std::optional<KeptGame> continued =
+      TakeContinuedGame(services(), FindGridMode(MenuController::ModeNum));
   ratedi = settings.GetInt("ratedi");
   isGameclosed = false;
   ModeNumber = MenuController::ModeNum;
@@ -51,7 +53,19 @@ void GameMg::Start() {
   Thevalue = m->value;
   *m->best = StoredBest(settings, m->bestKey);
   if (HighScoreT) HighScoreT->text = Label("Best", *m->best);
-  if (GameObject* board = Modes[m->board]) board->SetActive(true);
+  if (continued) {
+    Score = continued->score;
+    if (ScoreT) ScoreT->text = Label("Score", Score);
+  }
+  if (GameObject* board = Modes[m->board]) {
+    keeper_.Begin(services(), *m, *board, continued ? &*continued : nullptr);
+    board->SetActive(true);
+  }
+  // The same game goes on: its draws go on where they stopped, and no new game begins.
+  if (continued) {
+    random().SetState(continued->random);
+    return;
+  }
   services().analytics.GameStart(m->startLevel);
 }
 
@@ -68,6 +82,7 @@ void GameMg::Update() {
   if (Blocks::deactivated) ScoringPass();
   const GridMode* m = FindGridMode(ModeNumber);
   if (!isGameclosed && m != nullptr && *m->ended) EndOfGame();
+  if (!isGameclosed) keeper_.Keep(Score, random());
 }
 
 void GameMg::ScoringPass() {
@@ -102,6 +117,7 @@ void GameMg::EndOfGame() {
     if (NewBestT) NewBestT->text = "COOL! NEW BEST!";
     if (HighScoreT) HighScoreT->text = Label("Best", Score);
   }
+  keeper_.End();
   isGameclosed = true;
 }
 

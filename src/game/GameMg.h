@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/GameKeeper.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Components.h"
@@ -60,6 +61,7 @@ class GameMg final : public BehaviourBase<GameMg> {
   void ScoringPass();
   void EndOfGame();
   std::vector<std::uint64_t> scored_;  // dead circles already counted
+  GameKeeper keeper_;                  // the game kept across launches
 };
 
 }  // namespace vintrel

@@ -15,11 +15,11 @@ namespace {
 
 constexpr std::array<GridMode, 3> kModes{{
     {3, 3, "HighScore3", &GameMg::HighScore3, 2, "Board3", &Master3::GameEnded, "Grid 3 ", "Grid 3",
-     &MenuController::fThreStart, "fThreStart"},
+     &MenuController::fThreStart, "fThreStart", "Kept3", "Continue3"},
     {4, 5, "HighScore4", &GameMg::HighScore4, 1, "Board4", &Master4::GameEnded, "Grid 4 ", "Grid 4",
-     &MenuController::FourStart, "FourStart"},
+     &MenuController::FourStart, "FourStart", "Kept4", "Continue4"},
     {5, 9, "HighScore5", &GameMg::HighScore5, 0, "Board5", &Master5::GameEnded, "Grid 5 ", "Grid 5",
-     &MenuController::FiveStart, "FiveStart"},
+     &MenuController::FiveStart, "FiveStart", "Kept5", "Continue5"},
 }};
 
 }  // namespace

@@ -24,6 +24,8 @@ struct GridMode {
   std::string_view finishLevel;
   void (MenuController::*choose)();  // the menu's operation that starts a game of it
   std::string_view chooseName;       // that operation's name, as buttons and scripts know it
+  std::string_view keptKey;          // the kept game's record in the kept-game store
+  std::string_view continueName;     // the menu's Continue of the kept game, as buttons and scripts know it
 };
 
 // Grid modes 3, 4 and 5, in that order.

@@ -5,10 +5,13 @@
 #include "frontend/MenuController.h"
 #include "frontend/TutMaster3.h"
 #include "game/GameMg.h"
+#include "game/GridModes.h"
+#include "game/KeptGame.h"
 #include "game/LaunchState.h"
 #include "game/PointAnim.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Json.h"
+#include "platform/engine/Numbers.h"
 #include "platform/render/DrawList.h"
 #include "platform/services/SettingsStore.h"
 
@@ -33,6 +36,34 @@ void Circle(JsonWriter& j, const GameObject& o) {
     j.Null();
   }
   j.Key("tint").Rgba(sprite ? sprite->color : Color{});
+  j.EndObject();
+}
+
+// The kept game of each grid as the game would read it back; null for none, or for a record the
+// game would set aside.
+void Kept(JsonWriter& j, Services& services) {
+  j.BeginObject();
+  for (const GridMode& mode : GridModes()) {
+    j.Key(DecimalText(mode.n));
+    const std::optional<KeptGame> game = PeekKeptGame(services, mode);
+    if (!game) {
+      j.Null();
+      continue;
+    }
+    j.BeginObject();
+    j.Key("score").Int(game->score);
+    j.Key("random").String(std::to_string(game->random));
+    j.Key("circles").BeginArray();
+    for (const KeptCircle& c : game->circles) {
+      j.BeginObject();
+      j.Key("cell").BeginArray().Float(c.cell.x).Float(c.cell.y).EndArray();
+      j.Key("Myvalue").Int(c.look.value);
+      j.Key("colour").Int(c.look.colour);
+      j.EndObject();
+    }
+    j.EndArray();
+    j.EndObject();
+  }
   j.EndObject();
 }
 
@@ -239,6 +270,8 @@ std::string DumpState(Engine& engine, const DumpRecords& records) {
   List(j, records.haptics, [&](const PulseRecord& p) {
     j.BeginObject().Key("ms").Int(p.milliseconds).Key("frame").Int(p.frame).EndObject();
   });
+  j.Key("kept");
+  Kept(j, engine.services());
   j.EndObject();
   return j.Take();
 }

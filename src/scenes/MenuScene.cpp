@@ -5,6 +5,7 @@
 #include "game/GridModes.h"
 #include "game/RateShare.h"
 #include "platform/engine/Numbers.h"
+#include "scenes/ContinueButtons.h"
 #include "scenes/Extras.h"
 #include "scenes/HelpOverlay.h"
 #include "scenes/Palette.h"
@@ -98,6 +99,7 @@ void BuildMenuScene(Scene& scene) {
   AddHelpCardFeel(scene, menu, help);
   // Last, from the extra id range, so that every other object keeps its id.
   AddSoundButton(scene, panel);
+  AddContinueButtons(scene, panel);
 }
 
 }  // namespace vintrel

@@ -1,6 +1,7 @@
 # One committed recording through vintrel-sim: its dump must be the committed one, byte for byte.
 # A committed dump may predate fields the dump gained later, which come at its end: then the
-# replayed dump is the committed one, byte for byte, up to its closing brace, plus those fields.
+# replayed dump is the committed one, byte for byte, up to its closing brace, plus those fields
+# (the feedback's "sounds" and "haptics", then "kept").
 # Inputs: SIM, SCRIPT (NAME.sim), EXPECTED (NAME.dump.json), WORK (a scratch folder).
 file(MAKE_DIRECTORY ${WORK})
 get_filename_component(name ${SCRIPT} NAME_WE)
@@ -13,7 +14,7 @@ if(failed)
 endif()
 file(READ ${WORK}/${name}.dump.json replayed)
 file(READ ${EXPECTED} committed)
-set(later_fields [=[,"sounds":\[[^]]*\],"haptics":\[[^]]*\]]=])
+set(later_fields [=[(,"sounds":\[[^]]*\],"haptics":\[[^]]*\])?(,"kept":{.*})?]=])
 set(differs TRUE)
 if(committed MATCHES "}\n$")
   string(LENGTH "${committed}" length)

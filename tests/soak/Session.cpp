@@ -20,7 +20,7 @@ Session::Session(std::uint64_t seed, bool keepRecords, SettingsStore* settings)
       os_(keepRecords),
       analytics_(keepRecords),
       android_(os_, log_),
-      engine_(Services{settings_, log_, os_, analytics_, &android_}, seed),
+      engine_(Services{settings_, log_, os_, analytics_, &android_, &kept_}, seed),
       feedback_(engine_, nullptr, nullptr, keepRecords ? RecordingFeedback::kAll : 0) {
   RegisterScenes(engine_);
 }

@@ -6,6 +6,7 @@
 #include "feedback/Feedback.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/InProcessAndroidBridge.h"
+#include "platform/services/KeptGameStore.h"
 #include "platform/services/SettingsStore.h"
 
 namespace vintrel::soak {
@@ -31,6 +32,7 @@ class Session {
  private:
   MemorySettingsStore memory_;
   SettingsStore& settings_;
+  MemoryKeptGameStore kept_;
   TapLog log_;
   TapOsBridge os_;
   TapAnalytics analytics_;

@@ -13,6 +13,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/InProcessAndroidBridge.h"
+#include "platform/services/KeptGameStore.h"
 #include "platform/services/Log.h"
 #include "platform/services/OsBridge.h"
 #include "platform/services/SettingsStore.h"
@@ -36,6 +37,7 @@ struct TestServices {
   RecordingLog log;
   RecordingOsBridge os;
   RecordingAnalytics analytics;
+  MemoryKeptGameStore keptGames;
 };
 
 // An engine on in-memory services with a scene "Test" built by `build`.
@@ -57,7 +59,7 @@ struct EngineFixture : ::testing::Test, TestServices {
 // input of the next frame.
 struct GameWorld : TestServices {
   InProcessAndroidBridge android{os, log};
-  Engine engine{Services{settings, log, os, analytics, &android}};
+  Engine engine{Services{settings, log, os, analytics, &android, &keptGames}};
   Feedback feedback{engine};
   InputFrame next;
 

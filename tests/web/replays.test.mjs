@@ -12,10 +12,12 @@ import {built, repo, runSim, wasmSim} from "./helpers.mjs";
 const replays = join(repo, "tests/replays");
 
 // A committed dump may predate the fields the dump gained later, at its end (the feedback's
-// sounds and pulses): the rest must match it byte for byte.
+// sounds and pulses, then the kept games): the rest must match it byte for byte.
 function withoutLaterFields(dump, committed) {
-  if (committed.includes('"sounds":')) return dump;
-  return dump.replace(/,"sounds":\[[^\]]*\],"haptics":\[[^\]]*\]}\n$/, "}\n");
+  if (committed.includes('"kept":')) return dump;
+  const kept = dump.replace(/,"kept":\{.*\}}\n$/, "}\n");
+  if (committed.includes('"sounds":')) return kept;
+  return kept.replace(/,"sounds":\[[^\]]*\],"haptics":\[[^\]]*\]}\n$/, "}\n");
 }
 const names = readdirSync(replays).filter((f) => f.endsWith(".sim")).map((f) => f.slice(0, -".sim".length));
 

@@ -128,11 +128,20 @@ void Engine::SwitchScene() {
 }
 
 GameObject* Engine::Instantiate(const GameObject& original, Vec3 position) {
+  GameObject* copy = Copy(original, position);
+  if (copy != nullptr) StartCopy(*copy);
+  return copy;
+}
+
+GameObject* Engine::Copy(const GameObject& original, Vec3 position) {
   if (!scene_) return nullptr;
   GameObject& copy = original.CloneInto(*scene_, NextObjectId());
   copy.SetPosition(position);
-  if (copy.activeInHierarchy()) StartTree(copy);
   return &copy;
+}
+
+void Engine::StartCopy(GameObject& copy) {
+  if (copy.activeInHierarchy()) StartTree(copy);
 }
 
 void Engine::Destroy(GameObject* object, double seconds) {

@@ -21,6 +21,7 @@ class Log;
 class OsBridge;
 class Analytics;
 class AndroidBridge;
+class KeptGameStore;
 
 // What the game may ask of the world outside; the front end owns these.
 struct Services {
@@ -29,6 +30,7 @@ struct Services {
   OsBridge& os;
   Analytics& analytics;
   AndroidBridge* android = nullptr;  // null: no Android runtime
+  KeptGameStore* kept = nullptr;     // null: games are not kept across launches
 };
 
 using SceneBuilder = std::function<void(Scene&)>;
@@ -94,6 +96,16 @@ class Engine {
   }
 
   GameObject* Instantiate(const GameObject& original, Vec3 position);
+  // The same, with `prepare(copy)` run before anything of the copy starts.
+  template <class Prepare>
+  GameObject* Instantiate(const GameObject& original, Vec3 position, Prepare&& prepare) {
+    GameObject* copy = Copy(original, position);
+    if (copy != nullptr) {
+      prepare(*copy);
+      StartCopy(*copy);
+    }
+    return copy;
+  }
   void Destroy(GameObject* object, double seconds);
   // Fixture use, outside a frame: gone at once.
   void DestroyNow(GameObject* object);
@@ -124,6 +136,8 @@ class Engine {
     GameObject* object;
     FrameNo due;
   };
+  GameObject* Copy(const GameObject& original, Vec3 position);
+  void StartCopy(GameObject& copy);
   void UpdateAll();
   void DestroyDue();
   void SwitchScene();

@@ -13,6 +13,9 @@ class Pcg32 {
   explicit Pcg32(std::uint64_t seed = 1) { Seed(seed); }
   void Seed(std::uint64_t seed);
   std::uint32_t Next();
+  // The whole state: a generator given it draws on exactly as the one it came from.
+  std::uint64_t state() const { return state_; }
+  void SetState(std::uint64_t state) { state_ = state; }
 
  private:
   std::uint64_t state_ = 0;
@@ -25,6 +28,9 @@ class Random {
  public:
   explicit Random(std::uint64_t seed = 1) : pcg_(seed) {}
   void Seed(std::uint64_t seed) { pcg_.Seed(seed); }
+  // The seeded source's state (queued draws are not part of it), for a game kept across launches.
+  std::uint64_t State() const { return pcg_.state(); }
+  void SetState(std::uint64_t state) { pcg_.SetState(state); }
 
   // Uniform integer in [lo, hi); lo when the range is empty.
   int Range(int lo, int hi);

@@ -16,6 +16,12 @@ void vw_storage_watch(const char* prefix, void* store);
 // 1 when stored, 0 when the browser refused.
 int vw_storage_set(const char* key, int value);
 
+// A text item of localStorage: a copy to free, or null when there is none or the browser refuses.
+char* vw_text_get(const char* key);
+// 1 when stored, 0 when the browser refused.
+int vw_text_set(const char* key, const char* text);
+void vw_text_remove(const char* key);
+
 // A `vintrel:analytics` event on window: {event: "start", level} or, when `finish`, with
 // completed and score.
 void vw_analytics_event(const char* level, int finish, int completed, double score);

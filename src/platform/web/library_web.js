@@ -78,6 +78,36 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // Kept games: one text item each. A NUL in someone else's text ends it early, which the game
+  // then reads as a damaged record.
+  vw_text_get: function (key) {
+    try {
+      const text = window.localStorage.getItem(UTF8ToString(key));
+      if (text === null) return 0;
+      const size = lengthBytesUTF8(text) + 1;
+      const buffer = _malloc(size);
+      stringToUTF8(text, buffer, size);
+      return buffer;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  vw_text_set: function (key, text) {
+    try {
+      window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
+      return 1;
+    } catch (e) {
+      return 0;
+    }
+  },
+
+  vw_text_remove: function (key) {
+    try {
+      window.localStorage.removeItem(UTF8ToString(key));
+    } catch (e) {}
+  },
+
   // Analytics ----------------------------------------------------------------------------------
   vw_analytics_event: function (level, finish, completed, score) {
     const detail = {event: finish ? "finish" : "start", level: UTF8ToString(level)};

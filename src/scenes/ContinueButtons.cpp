@@ -1,0 +1,36 @@
+#include "scenes/ContinueButtons.h"
+
+#include <string>
+
+#include "frontend/ContinueGame.h"
+#include "game/GridModes.h"
+#include "platform/engine/Numbers.h"
+#include "scenes/Extras.h"
+#include "scenes/Palette.h"
+#include "scenes/Ui.h"
+
+namespace vintrel {
+
+void AddContinueButtons(Scene& scene, GameObject& panel) {
+  auto& keeper = scene.CreateExtra("ContinueGame", nullptr).AddComponent<ContinueGame>();
+  constexpr void (ContinueGame::*kOps[])() = {&ContinueGame::Continue3, &ContinueGame::Continue4,
+                                              &ContinueGame::Continue5};
+  for (std::size_t i = 0; i < GridModes().size(); ++i) {
+    const GridMode& m = GridModes()[i];
+    // Right of the grid button (620 wide, centred), clear of it and of the screen's edge.
+    GameObject& o = ui::ExtraElement(scene, &panel, "Continue" + DecimalText(m.n) + "Button",
+                                     ScreenRect{{0.5f, 1}, {425, kMenuRows[i]}, {190, 150}});
+    auto& image = o.AddComponent<ScreenImage>();
+    image.color = palette::kButton;
+    image.cornerRadius = 40;
+    auto& caption = o.AddComponent<ScreenText>();
+    caption.fontSize = 34;
+    caption.color = palette::kInk;
+    auto& button = o.AddComponent<Button>();
+    button.Bind(keeper, kOps[i], std::string(m.continueName));
+    keeper.buttons[i] = &button;
+    o.SetActive(false);
+  }
+}
+
+}  // namespace vintrel
