@@ -22,7 +22,7 @@ const fail = (message) => {
 // The tool is emscripten's, for node: node's fetch would take its wasm's path for an address.
 const {items} = JSON.parse(execFileSync(process.execPath, ["--no-experimental-fetch", tool], {encoding: "utf8"}));
 
-const num = (v) => String(+v.toFixed(4)).replace(/^(-?)0\./, "$1.");
+const num = (v) => String(+v.toFixed(3)).replace(/^(-?)0\./, "$1.");
 const hex = (v) => Math.round(v * 255).toString(16).padStart(2, "0");
 const colour = ([r, g, b, a]) => (a >= 1 ? `#${hex(r)}${hex(g)}${hex(b)}` : `rgba(${[r, g, b].map((v) => Math.round(v * 255))},${num(a)})`);
 const escape = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
@@ -30,11 +30,15 @@ const ALIGN = ["flex-start", "center", "flex-end"];
 const LINE = 1.164; // the font's line height in ems (ascent and descent), as the canvas spaces lines
 
 // A place as the properties the rules read: anchor (y up, from the bottom), offset and size in
-// units of its reference canvas; `w` prefixes the landscape place's.
+// units of its reference canvas; `w` prefixes the landscape place's. An anchor of a half and an
+// offset of nothing are the rules' defaults, left out.
+const DEFAULTS = {ax: 0.5, ay: 0.5, ox: 0, oy: 0};
 const place = (p, font, prefix = "") => {
   const v = {ax: p.anchor[0], ay: p.anchor[1], ox: p.offset[0], oy: p.offset[1], w: p.size[0], h: p.size[1]};
   if (font > 0) v.f = font;
-  return Object.entries(v).map(([k, x]) => `--${prefix}${k}:${num(x)}`);
+  return Object.entries(v)
+    .filter(([k, x]) => DEFAULTS[k] !== x)
+    .map(([k, x]) => `--${prefix}${k}:${num(x)}`);
 };
 
 const background = items.find((c) => c.kind === "clear");
@@ -85,14 +89,14 @@ const html = elements.map((e) => {
 // safe area (LocateTarget). From 5:4 on, items with a landscape place take it, on the 1600 x 900
 // canvas: !important, over the portrait place the item's own style gives.
 const inset = (side) => `max(env(safe-area-inset-${side}),8px)`;
-const WIDE = ["ax", "ay", "ox", "oy", "w", "h", "f"];
+const WIDE = ["ax", "ay", "ox", "oy", "w", "h", "f"].map((k) => `--${k}:var(--w${k}${k in DEFAULTS ? `,${num(DEFAULTS[k])}` : ""})!important;`);
 // A layer that fills the window reaches past the safe area, edge to edge (none on the menu now).
 const FILL = elements.some((e) => e.rect.fillsWindow)
   ? `.first-look .fill {
-    left: calc(-1 * var(--il));
-    top: calc(-1 * var(--it));
-    width: calc(100cqw + var(--il) + var(--ir));
-    height: calc(100cqh + var(--it) + var(--ib));
+    left: calc(-1 * ${inset("left")});
+    top: calc(-1 * ${inset("top")});
+    width: calc(100cqw + ${inset("left")} + ${inset("right")});
+    height: calc(100cqh + ${inset("top")} + ${inset("bottom")});
   }
   `
   : "";
@@ -100,22 +104,18 @@ const css = `.first-look {
     position: fixed;
     inset: 0;
     background: ${colour(background.color)};
-    --it: ${inset("top")};
-    --ir: ${inset("right")};
-    --ib: ${inset("bottom")};
-    --il: ${inset("left")};
   }
   .first-look > div {
     position: absolute;
-    inset: var(--it) var(--ir) var(--ib) var(--il);
+    inset: ${["top", "right", "bottom", "left"].map(inset).join(" ")};
     container-type: size;
   }
   .first-look > div > * {
     --s: min(100cqw / 1080, 100cqh / 1920);
     --bw: calc(var(--w) * var(--s));
     --bh: calc(var(--h) * var(--s));
-    --x: calc(var(--ax) * 100cqw + var(--ox) * var(--s) - var(--bw) / 2);
-    --y: calc((1 - var(--ay)) * 100cqh - var(--oy) * var(--s) - var(--bh) / 2);
+    --x: calc(var(--ax, .5) * 100cqw + var(--ox, 0) * var(--s) - var(--bw) / 2);
+    --y: calc((1 - var(--ay, .5)) * 100cqh - var(--oy, 0) * var(--s) - var(--bh) / 2);
     position: absolute;
     left: var(--x);
     top: var(--y);
@@ -137,7 +137,7 @@ const css = `.first-look {
 ${FILL}  @container (min-aspect-ratio: 5 / 4) {
     .first-look .w {
       --s: min(100cqw / 1600, 100cqh / 900);
-      ${WIDE.map((k) => `--${k}: var(--w${k}) !important;`).join("\n      ")}
+      ${WIDE.join("")}
     }
   }`;
 
@@ -146,5 +146,10 @@ if (!source.includes("/* first look */") || !source.includes("<!-- first look --
   fail(`${template} has no "/* first look */" or "<!-- first look -->" marker`);
 }
 const look = `<div id="first-look" class="first-look" aria-hidden="true"><div>${html.join("")}</div></div>`;
-writeFileSync(out, source.replace("/* first look */", css).replace("<!-- first look -->", look));
+// Sent on every first visit: without the layout's blanks (calc keeps those around + and -).
+const minified = css
+  .replace(/\s*\n\s*/g, "")
+  .replace(/\s*([{}:;,>*/])\s*/g, "$1")
+  .replace(/;}/g, "}");
+writeFileSync(out, source.replace("/* first look */", minified).replace("<!-- first look -->", look));
 console.log(`web-first-look: ${elements.length} elements for the menu's first frame`);
