@@ -40,14 +40,14 @@ const GameObject* ObjectOf(const Scene& scene, std::uint64_t id) {
 }
 
 bool Near(float a, float b) {
-  return std::abs(a - b) <= 0.01f * std::max(1.0f, std::abs(b));
+  return std::abs(a - b) <= 1e-3f * std::max(1.0f, std::abs(b));
 }
 
 // The page places an item by its rect alone, as ScreenMapping places the rect, and sizes its text
 // with its box. So every item's box must be its rect's, and its font to its box's height as at the
-// reference of the place in use, at each size drawn here: what is not (an outline ring around a circle, a
-// focus ring, a row standing aside) would need a rule of its own, and stops the build rather than paint
-// wrong.
+// reference of the place in use, at each size drawn here: what is not (an outline ring around a
+// circle, a focus ring, a row standing aside) would need a rule of its own, and stops the build
+// rather than paint wrong.
 bool PlacedByItsRect(const DrawCommand& c, const DrawCommand& reference, const GameObject& o,
                      const ScreenMapping& m) {
   const auto& rect = *o.GetComponent<ScreenRect>();
