@@ -20,7 +20,7 @@ const fail = (message) => {
 };
 
 // The tool is emscripten's, for node: node's fetch would take its wasm's path for an address.
-const {items} = JSON.parse(execFileSync(process.execPath, ["--no-experimental-fetch", tool], {encoding: "utf8"}));
+const {canvas, wideCanvas, minTarget, items} = JSON.parse(execFileSync(process.execPath, ["--no-experimental-fetch", tool], {encoding: "utf8"}));
 
 const num = (v) => String(+v.toFixed(3)).replace(/^(-?)0\./, "$1.");
 const hex = (v) => Math.round(v * 255).toString(16).padStart(2, "0");
@@ -48,7 +48,7 @@ const elements = [];
 for (const c of items) {
   if (c.kind === "clear" || c.color[3] <= 0) continue;
   const last = elements.at(-1);
-  const e = last?.id === c.id && !last.text ? last : {id: c.id, rect: c.rect, style: [], classes: [], text: ""};
+  const e = last?.id === c.id && !last.text ? last : {id: c.id, rect: c.rect, style: [], text: ""};
   if (e !== last) elements.push(e);
   if (c.kind === "text") {
     e.font = c.font;
@@ -85,9 +85,10 @@ const html = elements.map((e) => {
 // ScreenMapping in CSS. The window less its safe area (each inset at least the page's 8 px edge,
 // as CanvasRenderer keeps it) is the container; an item's centre is its anchor on it plus its
 // offset times the scale of its reference canvas, y counted up from the bottom; a text's size goes
-// with its box's height, but no wider (--tw: ems) or taller (--th) than the box. A button is at least the smallest target and stays whole inside the
-// safe area (LocateTarget). From 5:4 on, items with a landscape place take it, on the 1600 x 900
-// canvas: !important, over the portrait place the item's own style gives.
+// with its box's height, but no wider (--tw: ems) or taller (--th) than the box. A button is at
+// least the smallest target and stays whole inside the safe area (LocateTarget). From 5:4 on (as
+// ScreenMapping::wide), items with a landscape place take it, on the landscape canvas:
+// !important, over the portrait place the item's own style gives.
 const inset = (side) => `max(env(safe-area-inset-${side}),8px)`;
 const WIDE = ["ax", "ay", "ox", "oy", "w", "h", "f"].map((k) => `--${k}:var(--w${k}${k in DEFAULTS ? `,${num(DEFAULTS[k])}` : ""})!important;`);
 // A layer that fills the window reaches past the safe area, edge to edge (none on the menu now).
@@ -111,7 +112,7 @@ const css = `.first-look {
     container-type: size;
   }
   .first-look > div > * {
-    --s: min(100cqw / 1080, 100cqh / 1920);
+    --s: min(100cqw / ${canvas[0]}, 100cqh / ${canvas[1]});
     --bw: calc(var(--w) * var(--s));
     --bh: calc(var(--h) * var(--s));
     --x: calc(var(--ax, .5) * 100cqw + var(--ox, 0) * var(--s) - var(--bw) / 2);
@@ -129,14 +130,14 @@ const css = `.first-look {
     white-space: pre;
   }
   .first-look .t {
-    --bw: max(var(--w) * var(--s), 44px);
-    --bh: max(var(--h) * var(--s), 44px);
+    --bw: max(var(--w) * var(--s), ${minTarget}px);
+    --bh: max(var(--h) * var(--s), ${minTarget}px);
     left: clamp(0px, var(--x), 100cqw - var(--bw));
     top: clamp(0px, var(--y), 100cqh - var(--bh));
   }
 ${FILL}  @container (min-aspect-ratio: 5 / 4) {
     .first-look .w {
-      --s: min(100cqw / 1600, 100cqh / 900);
+      --s: min(100cqw / ${wideCanvas[0]}, 100cqh / ${wideCanvas[1]});
       ${WIDE.join("")}
     }
   }`;

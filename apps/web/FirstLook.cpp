@@ -102,7 +102,11 @@ int main() {
     }
   }
   JsonWriter j;
-  j.BeginObject().Key("items").BeginArray();
+  j.BeginObject();
+  j.Key("canvas").BeginArray().Float(kCanvasWidth).Float(kCanvasHeight).EndArray();
+  j.Key("wideCanvas").BeginArray().Float(kWideCanvasWidth).Float(kWideCanvasHeight).EndArray();
+  j.Key("minTarget").Float(kMinTargetPoints);  // CSS pixels: a point is one
+  j.Key("items").BeginArray();
   for (std::size_t i = 0; i < portrait.commands.size(); ++i) {
     const DrawCommand& c = portrait.commands[i];
     j.BeginObject().Key("kind").String(KindName(c.kind)).Key("color").Rgba(c.color);
