@@ -14,6 +14,8 @@
 #include "DesktopFixture.h"
 #include "frontend/MenuController.h"
 #include "game/GameMg.h"
+#include "game/GridModes.h"
+#include "game/KeptGame.h"
 #include "platform/render/Legibility.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/EmbeddedFont.h"
@@ -333,6 +335,18 @@ TEST_F(LayoutTable, Menu) {
   for (const char* key : {"HighScore3", "HighScore4", "HighScore5"}) settings.SetInt(key, 99999);
   engine.LoadSceneNow("Menu");
   CheckEveryShape("menu");
+}
+
+TEST_F(LayoutTable, MenuWithKeptGames) {
+  for (const char* key : {"HighScore3", "HighScore4", "HighScore5"}) settings.SetInt(key, 99999);
+  for (const GridMode& mode : GridModes()) {
+    KeptGame game{mode.n, 99999, 1, {}};
+    game.circles.push_back({{0, 0}, {1, 0}});
+    WriteKeptGame(engine.services(), mode, game);
+  }
+  engine.LoadSceneNow("Menu");
+  ASSERT_NE(FindButton(scene(), "Continue5"), nullptr);
+  CheckEveryShape("menu with kept games");
 }
 
 TEST_F(LayoutTable, HelpCard) {
