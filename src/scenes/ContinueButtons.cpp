@@ -17,11 +17,11 @@ void AddContinueButtons(Scene& scene, GameObject& panel) {
                                               &ContinueGame::Continue5};
   for (std::size_t i = 0; i < GridModes().size(); ++i) {
     const GridMode& m = GridModes()[i];
-    GameObject& o = ui::ExtraElement(scene, &panel, "Continue" + DecimalText(m.n) + "Button",
-                                     MenuRowPlaces(i, true).resume);
+    const ScreenRect place = MenuRowPlaces(i, true).resume;
+    GameObject& o = ui::ExtraElement(scene, &panel, "Continue" + DecimalText(m.n) + "Button", place);
     auto& image = o.AddComponent<ScreenImage>();
     image.color = palette::kButton;
-    image.cornerRadius = 40;
+    image.cornerRadius = place.size.y / 2;  // a pill like the grid button beside it
     auto& caption = o.AddComponent<ScreenText>();
     caption.fontSize = 36;
     caption.color = palette::kInk;

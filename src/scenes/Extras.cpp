@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/MenuController.h"
 #include "frontend/SoundSwitch.h"
 #include "game/GameMg.h"
 #include "game/GridModes.h"
@@ -33,6 +34,12 @@ void AddMenuBest(Scene& scene, GameObject& panel, std::size_t row, bool kept) {
   label.text = MenuBestText(best);
   label.fontSize = places.bestFontSize;
   label.color = palette::kNumber;
+  // Beside a Continue button it stands on the background, in the theme's ink.
+  GameObject* controller = kept ? scene.Find("MenuController") : nullptr;
+  if (auto* menu = controller != nullptr ? controller->GetComponent<MenuController>() : nullptr) {
+    label.color = menu->Ink();
+    menu->onBackground.push_back(&label);
+  }
 }
 
 void ShowStoredBests(Engine& engine) {
