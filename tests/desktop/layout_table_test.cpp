@@ -341,11 +341,13 @@ TEST_F(LayoutTable, MenuWithKeptGames) {
   for (const char* key : {"HighScore3", "HighScore4", "HighScore5"}) settings.SetInt(key, 99999);
   for (const GridMode& mode : GridModes()) {
     KeptGame game{mode.n, 99999, 1, {}};
-    game.circles.push_back({{0, 0}, {1, 0}});
+    const float middle = mode.n % 2 == 0 ? 0.5f : 0;  // the cell nearest the middle of the board
+    game.circles.push_back({{middle, middle}, {1, 0}});
     WriteKeptGame(engine.services(), mode, game);
   }
   engine.LoadSceneNow("Menu");
-  ASSERT_NE(FindButton(scene(), "Continue5"), nullptr);
+  for (const char* op : {"Continue3", "Continue4", "Continue5"})
+    ASSERT_NE(FindButton(scene(), op), nullptr) << op;
   CheckEveryShape("menu with kept games");
 }
 

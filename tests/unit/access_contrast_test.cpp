@@ -145,8 +145,8 @@ struct MenuContrast : ::testing::Test, testing::GameWorld {};
 TEST_F(MenuContrast, BestsBesideContinueButtonsReadInBothThemes) {
   settings.SetInt("HighScore3", 99999);
   for (const GridMode& mode : GridModes()) {
-    if (mode.n == 4) continue;  // a circle on (0, 0) needs an odd grid
-    WriteKeptGame(engine.services(), mode, KeptGame{mode.n, 12, 1, {{{0, 0}, {1, 0}}}});
+    const float middle = mode.n % 2 == 0 ? 0.5f : 0;
+    WriteKeptGame(engine.services(), mode, KeptGame{mode.n, 12, 1, {{{middle, middle}, {1, 0}}}});
   }
   engine.LoadSceneNow("Menu");
   Frames();
