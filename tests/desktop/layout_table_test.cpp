@@ -19,6 +19,7 @@
 #include "platform/render/Legibility.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/EmbeddedFont.h"
+#include "scenes/MenuRows.h"
 
 namespace vintrel::testing {
 namespace {
@@ -271,7 +272,11 @@ struct LayoutTable : SdlTest, GameWorld {
         ++count;
       }
       if (count < 2) continue;
-      const float off = (left + right) / 2 - (safe.left + safe.right) / 2;
+      float off = (left + right) / 2 - (safe.left + safe.right) / 2;
+      // A wide menu stands its grid rows in a column right of the middle: centred on that.
+      const float wideScale = std::min(safe.width() / kWideCanvasWidth, safe.height() / kWideCanvasHeight);
+      if (MappingFor(scene(), w, h, 1, insets).wide() && std::abs(off) > 1)
+        off -= kWideMenuColumn * wideScale;
       EXPECT_LE(std::abs(off), 1) << where << ": the row " << members << " is " << off << " px off centre";
     }
   }
