@@ -24,6 +24,7 @@ void MenuController::ApplyTheme(const Color& background, const Color& text, cons
   for (ScreenText* t : {text1, text2, text3}) {
     if (t) t->color = text;
   }
+  for (ScreenText* t : onBackground) t->color = text;
   if (linei) linei->color = text;
   if (Mode) Mode->icon = icon;
 }

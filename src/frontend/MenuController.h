@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Components.h"
@@ -33,6 +35,9 @@ class MenuController final : public BehaviourBase<MenuController> {
   ScreenText* text2 = nullptr;
   ScreenText* text3 = nullptr;
   ScreenImage* linei = nullptr;
+  // Other texts straight on the background (a best beside a Continue button): they follow the
+  // theme as text1 to text3 do.
+  std::vector<ScreenText*> onBackground;
   ScreenImage* Mode = nullptr;  // the theme button's image
   Icon night;
   Icon day;
@@ -44,6 +49,8 @@ class MenuController final : public BehaviourBase<MenuController> {
   void OnHelp();
   void OnModeSwitch();
   void OnExitHelp();
+  // The text colour of the theme showing now.
+  const Color& Ink() const { return a == 1 ? txtcolorb : txtcolorw; }
 
  private:
   void ApplyTheme(const Color& background, const Color& text, const Icon& icon);

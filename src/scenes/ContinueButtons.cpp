@@ -5,7 +5,7 @@
 #include "frontend/ContinueGame.h"
 #include "game/GridModes.h"
 #include "platform/engine/Numbers.h"
-#include "scenes/Extras.h"
+#include "scenes/MenuRows.h"
 #include "scenes/Palette.h"
 #include "scenes/Ui.h"
 
@@ -17,14 +17,13 @@ void AddContinueButtons(Scene& scene, GameObject& panel) {
                                               &ContinueGame::Continue5};
   for (std::size_t i = 0; i < GridModes().size(); ++i) {
     const GridMode& m = GridModes()[i];
-    // Right of the grid button (620 wide, centred), clear of it and of the screen's edge.
-    GameObject& o = ui::ExtraElement(scene, &panel, "Continue" + DecimalText(m.n) + "Button",
-                                     ScreenRect{{0.5f, 1}, {425, kMenuRows[i]}, {190, 150}});
+    const ScreenRect place = MenuRowPlaces(i, true).resume;
+    GameObject& o = ui::ExtraElement(scene, &panel, "Continue" + DecimalText(m.n) + "Button", place);
     auto& image = o.AddComponent<ScreenImage>();
     image.color = palette::kButton;
-    image.cornerRadius = 40;
+    image.cornerRadius = place.size.y / 2;  // a pill like the grid button beside it
     auto& caption = o.AddComponent<ScreenText>();
-    caption.fontSize = 34;
+    caption.fontSize = 36;
     caption.color = palette::kInk;
     auto& button = o.AddComponent<Button>();
     button.Bind(keeper, kOps[i], std::string(m.continueName));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/MenuController.h"
 #include "frontend/SoundSwitch.h"
 #include "game/GameMg.h"
 #include "game/GridModes.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Numbers.h"
 #include "platform/services/SettingsStore.h"
+#include "scenes/MenuRows.h"
 #include "scenes/Palette.h"
 #include "scenes/Ui.h"
 
@@ -22,20 +24,22 @@ std::string MenuBestText(int best) {
 
 }  // namespace
 
-void AddMenuBest(Scene& scene, GameObject& panel, const GridMode& mode, float row, float wideRow) {
+void AddMenuBest(Scene& scene, GameObject& panel, std::size_t row, bool kept) {
+  const GridMode& mode = GridModes()[row];
   const int best = scene.engine().services().settings.GetInt(mode.bestKey);
   if (best <= 0) return;
-  // On the button, right of its caption, wide enough for five digits at a readable size.
-  constexpr float kRight = 280;
-  auto& label = ui::ExtraElement(scene, &panel, std::string(mode.bestKey),
-                                 ScreenRect{{0.5f, 1},
-                                            {kRight, row},
-                                            {280, 100},
-                                            {{0.5f, 0.5f}, {kWideMenuColumn + kRight, wideRow}, {280, 100}}})
-                    .AddComponent<ScreenText>();
+  const MenuRow places = MenuRowPlaces(row, kept);
+  auto& label =
+      ui::ExtraElement(scene, &panel, std::string(mode.bestKey), places.best).AddComponent<ScreenText>();
   label.text = MenuBestText(best);
-  label.fontSize = 42;
+  label.fontSize = places.bestFontSize;
   label.color = palette::kNumber;
+  // Beside a Continue button it stands on the background, in the theme's ink.
+  GameObject* controller = kept ? scene.Find("MenuController") : nullptr;
+  if (auto* menu = controller != nullptr ? controller->GetComponent<MenuController>() : nullptr) {
+    label.color = menu->Ink();
+    menu->onBackground.push_back(&label);
+  }
 }
 
 void ShowStoredBests(Engine& engine) {
@@ -55,7 +59,9 @@ void ShowStoredBests(Engine& engine) {
         label->text = MenuBestText(best);
       }
     } else {
-      AddMenuBest(*scene, *panel, mode, kMenuRows[i], kWideMenuRows[i]);
+      // The row stays as it was laid out: beside a Continue button if one shows.
+      const GameObject* resume = scene->Find("Continue" + DecimalText(mode.n) + "Button");
+      AddMenuBest(*scene, *panel, i, resume != nullptr && resume->activeSelf());
     }
   }
 }

@@ -1,26 +1,18 @@
 #pragma once
+#include <cstddef>
 
 namespace vintrel {
 
 class Engine;
 class GameObject;
 class Scene;
-struct GridMode;
 
 // What the front ends add to the game's scenes, built after everything else from the extra id
 // range, so every object the game had keeps its id.
 
-// The menu's rows of grid buttons, in reference pixels from the top, in the grid table's order: far
-// enough apart that their buttons, grown to a finger's size on a short landscape screen, still do
-// not touch.
-inline constexpr float kMenuRows[] = {-840, -1105, -1370};
-// The same rows on a landscape screen, from its middle, in the right-hand column at kWideMenuColumn.
-inline constexpr float kWideMenuRows[] = {210, 20, -170};
-inline constexpr float kWideMenuColumn = 330;
-
-// The best of grid `mode` on its menu button at `row`, read from the settings as the menu is built;
-// nothing for a grid never played.
-void AddMenuBest(Scene& scene, GameObject& panel, const GridMode& mode, float row, float wideRow);
+// The best of the grid of menu row `row` in that row (laid out for a kept game or not), read from
+// the settings as the menu is built; nothing for a grid never played.
+void AddMenuBest(Scene& scene, GameObject& panel, std::size_t row, bool kept);
 
 // Another instance (a browser tab) stored a best: the menu's labels or the game's best label of the
 // loaded scene show the stored bests, as if they had been stored before the scene began.

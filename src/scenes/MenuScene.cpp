@@ -1,13 +1,17 @@
 #include <cstddef>
+#include <iterator>
 #include <string>
 
 #include "frontend/MenuController.h"
 #include "game/GridModes.h"
+#include "game/KeptGame.h"
 #include "game/RateShare.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Numbers.h"
 #include "scenes/ContinueButtons.h"
 #include "scenes/Extras.h"
 #include "scenes/HelpOverlay.h"
+#include "scenes/MenuRows.h"
 #include "scenes/Palette.h"
 #include "scenes/Scenes.h"
 #include "scenes/Ui.h"
@@ -49,19 +53,17 @@ void BuildMenuScene(Scene& scene) {
   menu.text2 = &ui::Text(scene, &panel, "Subtitle",
                          ScreenRect{{0.5f, 1}, {0, -660}, {1000, 100}, {kLeft, {-450, -10}, {600, 80}}},
                          "Slide the circles to zero", 52, palette::kInk);
-  const auto& rows = kMenuRows;
+  // The menu starts right after it is built: a row with a kept game makes room for its Continue
+  // button now, which shows when the menu starts.
+  bool kept[std::size(kMenuRows)] = {};
   for (std::size_t i = 0; i < GridModes().size(); ++i) {
     const GridMode& m = GridModes()[i];
     const std::string n = DecimalText(m.n);
-    ui::MakeButton(
-        scene, &panel,
-        {"Grid" + n + "Button",
-         {{0.5f, 1}, {0, rows[i]}, {900, 170}, {kLeft, {kWideMenuColumn, kWideMenuRows[i]}, {880, 170}}},
-         n + " \u00D7 " + n,
-         80,
-         ui::kAccentButton,
-         n + " by " + n + " grid"},
-        menu, m.choose, std::string(m.chooseName));
+    kept[i] = PeekKeptGame(scene.engine().services(), m).has_value();
+    ui::MakeButton(scene, &panel,
+                   {"Grid" + n + "Button", MenuRowPlaces(i, kept[i]).grid, n + " \u00D7 " + n, 80,
+                    ui::kAccentButton, n + " by " + n + " grid"},
+                   menu, m.choose, std::string(m.chooseName));
   }
   menu.text3 = &ui::Text(scene, &panel, "Hint",
                          ScreenRect{{0.5f, 0}, {0, 400}, {1000, 90}, {kLeft, {-450, -110}, {600, 70}}},
@@ -94,8 +96,7 @@ void BuildMenuScene(Scene& scene) {
 
   BuildHelpOverlay(scene, menu, help);
 
-  for (std::size_t i = 0; i < GridModes().size(); ++i)
-    AddMenuBest(scene, panel, GridModes()[i], rows[i], kWideMenuRows[i]);
+  for (std::size_t i = 0; i < GridModes().size(); ++i) AddMenuBest(scene, panel, i, kept[i]);
   AddHelpCardFeel(scene, menu, help);
   // Last, from the extra id range, so that every other object keeps its id.
   AddSoundButton(scene, panel);

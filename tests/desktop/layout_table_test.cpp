@@ -14,9 +14,12 @@
 #include "DesktopFixture.h"
 #include "frontend/MenuController.h"
 #include "game/GameMg.h"
+#include "game/GridModes.h"
+#include "game/KeptGame.h"
 #include "platform/render/Legibility.h"
 #include "platform/sdl/DesktopWindow.h"
 #include "platform/sdl/EmbeddedFont.h"
+#include "scenes/MenuRows.h"
 
 namespace vintrel::testing {
 namespace {
@@ -269,7 +272,11 @@ struct LayoutTable : SdlTest, GameWorld {
         ++count;
       }
       if (count < 2) continue;
-      const float off = (left + right) / 2 - (safe.left + safe.right) / 2;
+      float off = (left + right) / 2 - (safe.left + safe.right) / 2;
+      // A wide menu stands its grid rows in a column right of the middle: centred on that.
+      const float wideScale = std::min(safe.width() / kWideCanvasWidth, safe.height() / kWideCanvasHeight);
+      if (MappingFor(scene(), w, h, 1, insets).wide() && std::abs(off) > 1)
+        off -= kWideMenuColumn * wideScale;
       EXPECT_LE(std::abs(off), 1) << where << ": the row " << members << " is " << off << " px off centre";
     }
   }
@@ -333,6 +340,20 @@ TEST_F(LayoutTable, Menu) {
   for (const char* key : {"HighScore3", "HighScore4", "HighScore5"}) settings.SetInt(key, 99999);
   engine.LoadSceneNow("Menu");
   CheckEveryShape("menu");
+}
+
+TEST_F(LayoutTable, MenuWithKeptGames) {
+  for (const char* key : {"HighScore3", "HighScore4", "HighScore5"}) settings.SetInt(key, 99999);
+  for (const GridMode& mode : GridModes()) {
+    KeptGame game{mode.n, 99999, 1, {}};
+    const float middle = mode.n % 2 == 0 ? 0.5f : 0;  // the cell nearest the middle of the board
+    game.circles.push_back({{middle, middle}, {1, 0}});
+    WriteKeptGame(engine.services(), mode, game);
+  }
+  engine.LoadSceneNow("Menu");
+  for (const char* op : {"Continue3", "Continue4", "Continue5"})
+    ASSERT_NE(FindButton(scene(), op), nullptr) << op;
+  CheckEveryShape("menu with kept games");
 }
 
 TEST_F(LayoutTable, HelpCard) {

@@ -51,3 +51,6 @@ export async function stopGame(child, exited) {
 
 // The grid buttons sit 860, 1070 and 1280 reference pixels below the top of a 1080 x 1920 canvas.
 export const gridButtonY = (w, h, grid) => Math.round([860, 1070, 1280][grid - 3] * Math.min(w / 1080, h / 1920));
+// Left of the middle, 280 reference pixels: on the grid button whether or not a kept game's Continue
+// button shares its row.
+export const gridButtonX = (w, h) => Math.round(w / 2 - 280 * Math.min(w / 1080, h / 1920));

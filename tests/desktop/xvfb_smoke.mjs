@@ -7,7 +7,7 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { NIGHT, distinctColours, near, pixel, readPng } from './png.mjs';
-import { findWindow, gridButtonY, has, sleep, startXvfb, stopGame, xdotool } from './xvfb.mjs';
+import { findWindow, gridButtonX, gridButtonY, has, sleep, startXvfb, stopGame, xdotool } from './xvfb.mjs';
 
 const [vintrel, sim] = process.argv.slice(2);
 for (const tool of ['Xvfb', 'xdotool']) {
@@ -40,7 +40,7 @@ async function startGame(name) {
   const { id, w, h } = findWindow(env());
   // The window is mapped before its first frame; on a busy machine that frame can take a while.
   await sleep(1000);
-  xdo('mousemove', '--window', id, String(Math.round(w / 2)), String(gridButtonY(w, h, 3)), 'click', '1');
+  xdo('mousemove', '--window', id, String(gridButtonX(w, h)), String(gridButtonY(w, h, 3)), 'click', '1');
   await sleep(1200);
   return { child, exited, id, w, h, dump, shot, record };
 }

@@ -4,12 +4,16 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "GameFixture.h"
 #include "frontend/MenuController.h"
+#include "game/GridModes.h"
+#include "game/KeptGame.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Legibility.h"
+#include "scenes/Extras.h"
 #include "scenes/Palette.h"
 
 namespace vintrel {
@@ -130,6 +134,37 @@ TEST_F(TutorialContrast, EveryTextOfBothPagesReadsInBothThemes) {
       Press("NextScene");
       Frames();
     }
+  }
+}
+
+// The menu with kept games, in both themes: a best that stands beside a Continue button on the
+// background, whether it was there as the menu was built or stored later by another window, reads
+// as the other texts do, and follows the theme switch.
+struct MenuContrast : ::testing::Test, testing::GameWorld {};
+
+TEST_F(MenuContrast, BestsBesideContinueButtonsReadInBothThemes) {
+  settings.SetInt("HighScore3", 99999);
+  for (const GridMode& mode : GridModes()) {
+    const float middle = mode.n % 2 == 0 ? 0.5f : 0;
+    WriteKeptGame(engine.services(), mode, KeptGame{mode.n, 12, 1, {{{middle, middle}, {1, 0}}}});
+  }
+  engine.LoadSceneNow("Menu");
+  Frames();
+  settings.SetInt("HighScore5", 4321);
+  ShowStoredBests(engine);
+  for (const int theme : {0, 1}) {
+    if (MenuController::a != theme) Press("OnModeSwitch");
+    const DrawList list = BuildDrawList(scene(), 540, 960);
+    int bests = 0;
+    for (std::size_t i = 0; i < list.commands.size(); ++i) {
+      const DrawCommand& c = list.commands[i];
+      if (c.kind != DrawCommand::Kind::Text) continue;
+      bests += std::string_view(c.text).starts_with("BEST");
+      const Color behind = BehindCommand(list, i);
+      EXPECT_GE(ContrastRatio(Over(c.color, behind), behind), kTextContrast)
+          << (theme == 1 ? "light" : "dark") << ": \"" << std::string_view(c.text) << '"';
+    }
+    EXPECT_EQ(bests, 2) << list.ToText();
   }
 }
 
