@@ -1,7 +1,8 @@
 // The page's pictures for the README, from a scripted game on a phone in headless Chromium:
 //   node scripts/web-pictures.mjs DIR web-menu.png web-game.png
 // The menu, then a 3 x 3 game (seed 1) after four swipes, each made and taken once nothing animates.
-// VINTREL_WEB_SITE names the site (build/web/site by default). scripts/pictures calls this.
+// VINTREL_WEB_SITE names the site (build/web/site-tests by default: the pictures wait on the
+// state dump only the tests' build has). scripts/pictures calls this.
 import {join} from "node:path";
 
 import {SWIPES, launchBrowser, moved, noErrors, openPhone, startGrid3, startSite, swipe, waitIdle} from "../tests/web/helpers.mjs";
