@@ -7,9 +7,18 @@ mergeInto(LibraryManager.library, {
   },
 
   // Settings -----------------------------------------------------------------------------------
+  // A copy of `text` on the wasm heap, for the caller to free.
+  $vwHeapText: function (text) {
+    const size = lengthBytesUTF8(text) + 1;
+    const buffer = _malloc(size);
+    stringToUTF8(text, buffer, size);
+    return buffer;
+  },
+
   // The names after the prefix of its items, one a line, in a buffer the caller frees; a name no
   // settings key can have (a line break or a lone surrogate in it, say) is only counted in
   // *skipped. 0 when the browser refuses storage: reaching window.localStorage may itself throw.
+  vw_storage_keys__deps: ["$vwHeapText"],
   vw_storage_keys: function (prefix, skipped) {
     try {
       const p = UTF8ToString(prefix);
@@ -27,10 +36,7 @@ mergeInto(LibraryManager.library, {
         }
       }
       HEAP32[skipped >> 2] = others;
-      const size = lengthBytesUTF8(text) + 1;
-      const buffer = _malloc(size);
-      stringToUTF8(text, buffer, size);
-      return buffer;
+      return vwHeapText(text);
     } catch (e) {
       return 0;
     }
@@ -63,6 +69,7 @@ mergeInto(LibraryManager.library, {
 
   // Another tab of the page changed one of its items (or cleared them all): told to the store
   // through vintrel_web_storage_changed(store, name), the name after the prefix, "" for all.
+  vw_storage_watch__deps: ["$vwHeapText"],
   vw_storage_watch: function (prefix, store) {
     const p = UTF8ToString(prefix);
     window.addEventListener("storage", (e) => {
@@ -70,9 +77,7 @@ mergeInto(LibraryManager.library, {
       if (e.key !== null && !e.key.startsWith(p)) return;
       const name = e.key === null ? "" : e.key.substring(p.length);
       if (name !== "" && !/^[A-Za-z0-9_.-]+$/.test(name)) return;
-      const size = lengthBytesUTF8(name) + 1;
-      const buffer = _malloc(size);
-      stringToUTF8(name, buffer, size);
+      const buffer = vwHeapText(name);
       _vintrel_web_storage_changed(store, buffer);
       _free(buffer);
     });
@@ -80,14 +85,12 @@ mergeInto(LibraryManager.library, {
 
   // Kept games: one text item each. A NUL in someone else's text ends it early, which the game
   // then reads as a damaged record.
+  vw_text_get__deps: ["$vwHeapText"],
   vw_text_get: function (key) {
     try {
       const text = window.localStorage.getItem(UTF8ToString(key));
       if (text === null) return 0;
-      const size = lengthBytesUTF8(text) + 1;
-      const buffer = _malloc(size);
-      stringToUTF8(text, buffer, size);
-      return buffer;
+      return vwHeapText(text);
     } catch (e) {
       return 0;
     }
