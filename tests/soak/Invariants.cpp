@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include "board/BoardAccess.h"
 #include "circles/Blocks.h"
@@ -122,6 +123,8 @@ void InvariantChecker::Commit(int mode, int score) {
 }
 
 void InvariantChecker::BeforePress(const Engine& engine, std::string_view operation) {
+  // A Continue button opens the kept game of its grid: the next game goes on from there.
+  if (operation.starts_with("Continue")) continuing_ = true;
   if (operation != "Home") return;
   const FrameView now = Look(engine);
   if (now.valid()) Commit(now.mode, now.mg->Score);
@@ -130,7 +133,7 @@ void InvariantChecker::BeforePress(const Engine& engine, std::string_view operat
 void InvariantChecker::EndGame(const std::vector<AnalyticsEvent>& events, std::size_t& next) {
   // The game's last frame ran before its scene went: it closed then if the board was full before.
   if (ValidMode(game_.mode) && game_.n != 0 && !game_.closed && game_.ended) {
-    const int score = static_cast<int>(game_.dead.size());
+    const int score = game_.keptScore + static_cast<int>(game_.dead.size());
     if (TakeFinish(events, next, score)) {
       Commit(game_.mode, score);
       ++coverage_.finished[Index(game_.mode)];
@@ -141,6 +144,7 @@ void InvariantChecker::EndGame(const std::vector<AnalyticsEvent>& events, std::s
 
 void InvariantChecker::StartGame(const FrameView& now, const std::vector<AnalyticsEvent>& events,
                                  std::size_t& next) {
+  const bool continued = std::exchange(continuing_, false);
   game_ = Game{};
   game_.manager = now.manager;
   game_.mode = now.mode;
@@ -148,6 +152,15 @@ void InvariantChecker::StartGame(const FrameView& now, const std::vector<Analyti
   if (!now.valid()) return;
   const std::size_t i = Index(now.mode);
   ++coverage_.games[i];
+  // A continued game is the same game: no second start event, its kept board and score, open.
+  if (continued) {
+    if (now.ended || now.mg->closed() || !now.dead.empty() || now.live < 1)
+      Fail("a continued game does not start open with its kept circles and no dead ones");
+    game_.keptScore = now.mg->Score;
+    game_.live = now.live;
+    game_.score = now.mg->Score;
+    return;
+  }
   const std::string level = "Grid " + std::to_string(now.mode) + " ";
   if (next < events.size() && events[next].kind == AnalyticsEvent::Kind::Start &&
       events[next].level == level) {
@@ -184,7 +197,7 @@ void InvariantChecker::Continue(const FrameView& now, const std::vector<Analytic
     Fail(std::string("the game is ") + (closed ? "closed" : "open") + " one frame after the board reported " +
          (game_.ended ? "full" : "not full"));
   }
-  const int deaths = static_cast<int>(game_.dead.size());
+  const int deaths = game_.keptScore + static_cast<int>(game_.dead.size());
   if (closed && !game_.closed && TakeFinish(events, next, deaths)) {
     Commit(game_.mode, now.mg->Score);
     ++coverage_.finished[Index(game_.mode)];

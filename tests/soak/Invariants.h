@@ -31,7 +31,8 @@ struct Coverage {
 // - the board reports full (MasterN::GameEnded) exactly one frame after the move that filled it,
 //   and the game closes the frame after that;
 // - the score one frame after a move is the number of circles that have reached 0 in this game;
-// - one start event per game, one finish event per finished game, with its score;
+// - one start event per game (none for a game a Continue button brought back: it is the same
+//   game), one finish event per finished game, with its score;
 // - each stored best is the largest of what it held and the scores the game committed: at the end
 //   of a game, and when the player went home (the Home button keeps a better score too); a stored
 //   best below zero counts as it is, so a score of 0 beats it.
@@ -59,6 +60,7 @@ class InvariantChecker {
     bool closed = false;
     int live = 0;
     int score = 0;
+    int keptScore = 0;                       // a continued game's score when it came back
     std::unordered_set<std::uint64_t> dead;  // circles that reached 0 in this game
   };
   struct FrameView;
@@ -75,6 +77,7 @@ class InvariantChecker {
   std::array<int, 3> best_{};
   std::array<std::size_t, 3> freshObjects_{};  // objects of a freshly started game, per mode
   Game game_;
+  bool continuing_ = false;  // a Continue button was pressed: the next game is a kept one
   long frame_ = 0;
   Coverage coverage_;
   std::vector<std::string> violations_;
