@@ -152,8 +152,12 @@ void InvariantChecker::StartGame(const FrameView& now, const std::vector<Analyti
   if (!now.valid()) return;
   const std::size_t i = Index(now.mode);
   ++coverage_.games[i];
-  // A continued game is the same game: no second start event, its kept board and score, open.
-  if (continued) {
+  const std::string level = "Grid " + std::to_string(now.mode) + " ";
+  const bool started =
+      next < events.size() && events[next].kind == AnalyticsEvent::Kind::Start && events[next].level == level;
+  // A continued game is the same game: no second start event, its kept board and score, open. (A
+  // Continue whose record went meanwhile, or a grid button pressed after it, starts a new game.)
+  if (continued && !started) {
     if (now.ended || now.mg->closed() || !now.dead.empty() || now.live < 1)
       Fail("a continued game does not start open with its kept circles and no dead ones");
     game_.keptScore = now.mg->Score;
@@ -161,9 +165,7 @@ void InvariantChecker::StartGame(const FrameView& now, const std::vector<Analyti
     game_.score = now.mg->Score;
     return;
   }
-  const std::string level = "Grid " + std::to_string(now.mode) + " ";
-  if (next < events.size() && events[next].kind == AnalyticsEvent::Kind::Start &&
-      events[next].level == level) {
+  if (started) {
     ++next;
   } else {
     Fail("the game started without a start event for \"" + level + "\"");
