@@ -78,6 +78,7 @@ describe("two tabs", () => {
     await watcher.page.evaluate(watchBest, ITEM);
     const rounds = 16;
     let highest = 0;
+    let rises = 0;  // how often a game beat every score before it: the stored best rose
     const seen = [0, 0];
     // Each tab plays its own key order, so the two make different scores.
     const patterns = [
@@ -101,8 +102,11 @@ describe("two tabs", () => {
         await tap(page, "Home");
         ends[i] = {end, menu: await waitState(page, (n) => n.scene === "Menu", "the menu")};
       }
+      for (const i of [late, early]) {
+        if (ends[i].end.game.Score > highest) ++rises;
+        highest = Math.max(highest, ends[i].end.game.Score);
+      }
       ends.forEach(({end, menu}, i) => {
-        highest = Math.max(highest, end.game.Score);
         for (const best of [end.settings.HighScore3, menu.settings.HighScore3]) {
           assert.ok(best >= seen[i], `round ${round}: tab ${i} read a best of ${best} after ${seen[i]}`);
           assert.ok(best >= end.game.Score, `round ${round}: tab ${i} scored ${end.game.Score}, reads ${best}`);
@@ -112,7 +116,9 @@ describe("two tabs", () => {
     }
     assert.equal(Number(await stored(a.page)), highest);
     const bests = await watcher.page.evaluate(() => window.__bests);
-    assert.ok(bests.length > 1, `the best changed ${bests.length} times`);
+    // How many games beat the best depends on which keys land in one frame, so on the machine's load.
+    assert.equal(bests.at(-1), highest, `the watcher saw ${bests.join(", ")}, the highest score is ${highest}`);
+    assert.ok(bests.length >= Math.min(rises, 2), `the best rose ${rises} times, the watcher saw ${bests.join(", ")}`);
     bests.forEach((best, i) => assert.ok(i === 0 || best > bests[i - 1], `the best went down: ${bests.join(", ")}`));
     for (const tab of [a, b, watcher]) noErrors(tab.errors);
     await a.context.close();
