@@ -210,4 +210,14 @@ bool IsTemporaryOf(const fs::path& file, const fs::path& candidate) {
   return name.size() > prefix.size() && name.starts_with(prefix);
 }
 
+void RemoveStaleTemporaries(const fs::path& file) {
+  std::error_code error;
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    if (!IsTemporaryOf(file, it->path())) continue;
+    struct stat info {};
+    if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(it->path().c_str());
+  }
+}
+
 }  // namespace vintrel

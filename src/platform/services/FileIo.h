@@ -41,5 +41,8 @@ FileError AppendToFile(const std::filesystem::path& file, std::string_view conte
 
 // The names ReplaceFileContents gives its temporaries of `file`.
 bool IsTemporaryOf(const std::filesystem::path& file, const std::filesystem::path& candidate);
+// Removes the regular files among them. Only for a caller holding the file's lock, as every writer
+// does: a temporary found then is a killed writer's.
+void RemoveStaleTemporaries(const std::filesystem::path& file);
 
 }  // namespace vintrel

@@ -1,6 +1,5 @@
 #include "platform/services/FileKeptGameStore.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,17 +20,6 @@ fs::path Beside(const fs::path& file, std::string_view suffix) {
   fs::path other = file;
   other += suffix;
   return other;
-}
-
-// Every write takes the lock, so a temporary found while holding it is a killed writer's.
-void RemoveStaleTemporaries(const fs::path& file) {
-  std::error_code error;
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (!IsTemporaryOf(file, it->path())) continue;
-    struct stat info {};
-    if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(it->path().c_str());
-  }
 }
 
 }  // namespace

@@ -151,7 +151,7 @@ void FileSettingsStore::Load() {
       CannotSave("settings: " + trouble + "; settings are kept in memory only");
       break;
   }
-  RemoveStaleTemporaries();
+  RemoveStaleTemporaries(file_);
 }
 
 void FileSettingsStore::Save(std::chrono::milliseconds wait) {
@@ -281,17 +281,6 @@ FileSettingsStore::Read FileSettingsStore::KeepAside(std::string_view trouble, s
   }
   log_.Line(line);
   return Read::Repaired;
-}
-
-// Every write takes the lock, so a temporary found while holding it is a killed writer's.
-void FileSettingsStore::RemoveStaleTemporaries() const {
-  std::error_code error;
-  const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    if (!IsTemporaryOf(file_, it->path())) continue;
-    struct stat info {};
-    if (::lstat(it->path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) ::unlink(it->path().c_str());
-  }
 }
 
 void FileSettingsStore::CannotSave(const std::string& line) {

@@ -87,7 +87,6 @@ class FileSettingsStore final : public SettingsStore {
   // back). Refused, with `trouble` said, when the file must not be written.
   Read ReadFile(SettingsValues& values, std::string& trouble);
   Read KeepAside(std::string_view trouble, std::size_t readable, std::string& said);
-  void RemoveStaleTemporaries() const;
   void StillPending(const std::string& why);
   void CannotSave(const std::string& line);
   std::filesystem::path Beside(std::string_view suffix) const;
