@@ -109,13 +109,35 @@ export async function openPhone(browser, url, {init = [], context: options = {},
   });
   for (const script of init) await page.addInitScript(script);
   await page.goto(url);
-  await page.waitForFunction(() => typeof window.vintrelState === "function");
+  await until(page, () => typeof window.vintrelState === "function", undefined, "the game's code to run");
   if (ready) await waitReady(page);
   return {context, page, errors, logs, cdp: await context.newCDPSession(page)};
 }
 
 export async function waitReady(page) {
-  await page.waitForFunction(() => typeof window.vintrelState === "function" && window.vintrelState().frame > 0);
+  await until(page, () => typeof window.vintrelState === "function" && window.vintrelState().frame > 0, undefined, "the game's first frame");
+}
+
+// Polls `predicate` in the page from here rather than with page.waitForFunction, whose polling
+// runs on the page's own animation frames and timers: a page on the hand clock never gives it
+// one. A timeout says what the page shows, its message or how far its loading got.
+export async function until(page, predicate, arg, what, timeout = 30000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    if (await page.evaluate(predicate, arg).catch(() => false)) return;
+    if (Date.now() > end) break;
+    await new Promise((r) => setTimeout(r, 20));
+  }
+  const seen = await page
+    .evaluate(() => ({
+      message: document.getElementById("trouble")?.hidden === false ? document.getElementById("trouble-text").textContent : null,
+      firstLook: document.getElementById("first-look") !== null,
+      fonts: document.fonts.status,
+      worker: navigator.serviceWorker?.controller?.scriptURL ?? null,
+      fetched: performance.getEntriesByType("resource").map((e) => `${e.name.replace(/^.*\//, "")} ${Math.round(e.responseEnd)} ms`),
+    }))
+    .catch((e) => `the page could not be read: ${e.message}`);
+  assert.fail(`timed out waiting for ${what}; the page: ${JSON.stringify(seen)}`);
 }
 
 export const state = (page) => page.evaluate(() => window.vintrelState());

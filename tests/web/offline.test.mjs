@@ -5,7 +5,7 @@ import {readdirSync, readFileSync, writeFileSync} from "node:fs";
 import {join} from "node:path";
 import {after, before, test} from "node:test";
 
-import {SWIPES, controlled, launchBrowser, liveCircles, moved, noErrors, openPhone, startGrid3, startSite, swipe, waitReady} from "./helpers.mjs";
+import {SWIPES, controlled, launchBrowser, liveCircles, moved, noErrors, openPhone, startGrid3, startSite, swipe, until, waitReady} from "./helpers.mjs";
 
 let browser;
 before(async () => {
@@ -68,10 +68,17 @@ test("a new build installs its own cache and deletes the old one", async () => {
     const sw = join(site.dir, "sw.js");
     writeFileSync(sw, readFileSync(sw, "utf8").replace(/const VERSION = "[0-9a-f]+"/, 'const VERSION = "0000000000000000"'));
     await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
-    await page.waitForFunction(async () => {
-      const names = await caches.keys();
-      return names.length === 1 && names[0] === "vintrel-0000000000000000";
-    });
+    // (waitForFunction would take the predicate's promise for a yes and reload mid-install.)
+    await until(
+      page,
+      async () => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] === "vintrel-0000000000000000";
+      },
+      undefined,
+      "the new build's cache alone",
+    );
+    assert.match(old, /^vintrel-[0-9a-f]{16}$/);
     assert.notEqual(old, "vintrel-0000000000000000");
     // The swap itself may fail a request the page had in flight on a busy machine; the page the
     // new build serves must load clean.
