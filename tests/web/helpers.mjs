@@ -122,12 +122,7 @@ export async function waitReady(page) {
 // runs on the page's own animation frames and timers: a page on the hand clock never gives it
 // one. A timeout says what the page shows, its message or how far its loading got.
 export async function until(page, predicate, arg, what, timeout = 30000) {
-  const end = Date.now() + timeout;
-  for (;;) {
-    if (await page.evaluate(predicate, arg).catch(() => false)) return;
-    if (Date.now() > end) break;
-    await new Promise((r) => setTimeout(r, 20));
-  }
+  if (await poll(() => page.evaluate(predicate, arg).catch(() => false), timeout)) return;
   const seen = await page
     .evaluate(() => ({
       message: document.getElementById("trouble")?.hidden === false ? document.getElementById("trouble-text").textContent : null,
@@ -144,14 +139,19 @@ export const state = (page) => page.evaluate(() => window.vintrelState());
 
 // Polls the game's state until `test` holds; fails with the last state seen.
 export async function waitState(page, test, what, timeout = 15000) {
-  const end = Date.now() + timeout;
   let last;
+  const met = await poll(async () => test((last = await state(page))) && last, timeout);
+  if (!met) assert.fail(`timed out waiting for ${what}; last state: ${JSON.stringify(last).slice(0, 1500)}`);
+  return met;
+}
+
+// What `read` gives once it is truthy, read every 20 ms; undefined after `timeout` ms.
+async function poll(read, timeout) {
+  const end = Date.now() + timeout;
   for (;;) {
-    last = await state(page);
-    if (test(last)) return last;
-    if (Date.now() > end) {
-      assert.fail(`timed out waiting for ${what}; last state: ${JSON.stringify(last).slice(0, 1500)}`);
-    }
+    const value = await read();
+    if (value) return value;
+    if (Date.now() > end) return undefined;
     await new Promise((r) => setTimeout(r, 20));
   }
 }
