@@ -84,9 +84,7 @@ bool CellIndex(int halves, int n, int& index) {
 
 std::string FormatKeptGame(const KeptGame& game) {
   // Every number the game writes is 0 or more.
-  std::string text;
-  text.reserve(64 + 24 * game.circles.size());  // one allocation for the whole record
-  text = "vintrel-kept 1\ngrid ";
+  std::string text = "vintrel-kept 1\ngrid ";
   PutNumber(text, static_cast<std::uint64_t>(game.grid));
   text += "\nscore ";
   PutNumber(text, static_cast<std::uint64_t>(game.score));
